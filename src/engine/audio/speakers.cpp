@@ -1,0 +1,225 @@
+#include "engine/audio/output.hpp"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <sndfile.h>
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace morvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kLongestKeptSeconds = 2.5; // Anything longer is streamed.
+constexpr sf_count_t kChunkFrames = 8192;
+constexpr int kChunksAhead = 4;
+constexpr auto kFeedInterval = std::chrono::milliseconds(20);
+
+/// Decodes a sound file into OpenAL buffers. A file that can't be read counts as empty.
+class Decoder {
+public:
+    explicit Decoder(const fs::path& path) : file_(sf_open(path.c_str(), SFM_READ, &info_), sf_close) {}
+
+    bool isShort() const { return static_cast<double>(info_.frames) <= kLongestKeptSeconds * info_.samplerate; }
+    sf_count_t frames() const { return info_.frames; }
+    bool rewind() { return file_ && sf_seek(file_.get(), 0, SEEK_SET) == 0; }
+
+    /// Puts the next frames into the buffer. False at the end.
+    bool fill(ALuint buffer, sf_count_t frames) {
+        if (!file_ || info_.channels > 2) return false;
+        std::vector<float> decoded(static_cast<std::size_t>(frames * info_.channels));
+        decoded.resize(static_cast<std::size_t>(sf_readf_float(file_.get(), decoded.data(), frames) * info_.channels));
+        if (decoded.empty()) return false;
+        alBufferData(buffer, info_.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, decoded.data(),
+                     static_cast<ALsizei>(decoded.size() * sizeof(float)), info_.samplerate);
+        return true;
+    }
+
+private:
+    SF_INFO info_{};
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file_;
+};
+
+struct Buffer {
+    Buffer() { alGenBuffers(1, &name); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    ~Buffer() { alDeleteBuffers(1, &name); }
+
+    ALuint name = 0;
+};
+
+/// One sound being played: from a kept buffer, or from a file a few chunks at a time.
+class Playing {
+public:
+    Playing(const Buffer& whole, Mix mix) {
+        alGenSources(1, &source_);
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(whole.name));
+        adjust(mix);
+        alSourcePlay(source_);
+    }
+
+    Playing(Decoder stream, Mix mix) : stream_(std::move(stream)), chunks_(kChunksAhead) {
+        alGenSources(1, &source_);
+        adjust(mix);
+        for (const Buffer& chunk : chunks_) enqueue(chunk.name);
+        alSourcePlay(source_);
+    }
+
+    Playing(const Playing&) = delete;
+    Playing& operator=(const Playing&) = delete;
+    ~Playing() { alDeleteSources(1, &source_); }
+
+    void adjust(Mix mix) {
+        loop_ = mix.loop;
+        alSourcef(source_, AL_GAIN, mix.volume);
+        alSourcef(source_, AL_PITCH, mix.pitch);
+        alSourcei(source_, AL_LOOPING, loop_ && !stream_);
+    }
+
+    /// Refills what has been heard. False once the sound has ended.
+    bool feed() {
+        // Asked first: a source that stops during the refill still has heard chunks queued, and must not replay them.
+        const bool running = query(AL_SOURCE_STATE) == AL_PLAYING;
+        if (!stream_) return running;
+        for (int heard = query(AL_BUFFERS_PROCESSED); heard > 0; --heard) {
+            ALuint chunk = 0;
+            alSourceUnqueueBuffers(source_, 1, &chunk);
+            enqueue(chunk);
+        }
+        if (query(AL_BUFFERS_QUEUED) == 0) return false;
+        if (!running) alSourcePlay(source_); // It ran dry.
+        return true;
+    }
+
+private:
+    void enqueue(ALuint chunk) {
+        if (stream_->fill(chunk, kChunkFrames) || (loop_ && stream_->rewind() && stream_->fill(chunk, kChunkFrames)))
+            alSourceQueueBuffers(source_, 1, &chunk);
+    }
+
+    int query(ALenum property) const {
+        ALint value = 0;
+        alGetSourcei(source_, property, &value);
+        return value;
+    }
+
+    std::optional<Decoder> stream_;
+    std::vector<Buffer> chunks_;
+    ALuint source_ = 0;
+    bool loop_ = false;
+};
+
+using Device = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
+
+/// An OpenAL context, current while it lives.
+class Context {
+public:
+    explicit Context(Device device) : device_(std::move(device)), context_(alcCreateContext(device_.get(), nullptr)) {
+        alcMakeContextCurrent(context_);
+    }
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+    ~Context() {
+        alcMakeContextCurrent(nullptr);
+        if (context_) alcDestroyContext(context_);
+    }
+
+private:
+    Device device_;
+    ALCcontext* context_;
+};
+
+/// The real side. Every order is passed to one thread, which does all the decoding, so no sound holds up a frame.
+class Speakers final : public AudioOutput {
+public:
+    explicit Speakers(Device device)
+        : context_(std::move(device)), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+    void preload(const fs::path& file) override {
+        const std::scoped_lock lock(mutex_);
+        toPreload_.push_back(file);
+    }
+
+    void start(SoundId id, const fs::path& file, Mix mix) override {
+        order([this, id, file, mix] {
+            if (auto stream = keepOrStream(file))
+                playing_.try_emplace(id, std::move(*stream), mix);
+            else
+                playing_.try_emplace(id, kept_.at(file), mix);
+        });
+    }
+
+    void adjust(SoundId id, Mix mix) override {
+        order([this, id, mix] {
+            if (const auto sound = playing_.find(id); sound != playing_.end()) sound->second.adjust(mix);
+        });
+    }
+
+    void stop(SoundId id) override {
+        order([this, id] { playing_.erase(id); });
+    }
+
+private:
+    using Order = std::function<void()>;
+
+    void order(Order order) {
+        const std::scoped_lock lock(mutex_);
+        orders_.push_back(std::move(order));
+        ordered_.notify_one();
+    }
+
+    /// What to do next. Preloading is left for the moments in which nothing else is asked.
+    std::vector<Order> waitForOrders(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        if (!ordered_.wait_for(lock, stop, kFeedInterval, [this] { return !orders_.empty(); }) && !toPreload_.empty()) {
+            orders_.emplace_back([this, file = toPreload_.back()] { keepOrStream(file); });
+            toPreload_.pop_back();
+        }
+        return std::exchange(orders_, {});
+    }
+
+    void run(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const Order& order : waitForOrders(stop)) order();
+            for (auto sound = playing_.begin(); sound != playing_.end();)
+                sound = sound->second.feed() ? std::next(sound) : playing_.erase(sound);
+        }
+    }
+
+    /// A decoder for a long file; a short one is in `kept_` afterwards.
+    std::optional<Decoder> keepOrStream(const fs::path& file) {
+        if (kept_.contains(file)) return std::nullopt;
+        Decoder decoder(file);
+        if (!decoder.isShort()) return decoder;
+        decoder.fill(kept_[file].name, decoder.frames());
+        return std::nullopt;
+    }
+
+    Context context_;
+    std::map<fs::path, Buffer> kept_;
+    std::map<SoundId, Playing> playing_;
+
+    std::mutex mutex_; // Guards the two lists; the maps above belong to the thread.
+    std::condition_variable_any ordered_;
+    std::vector<Order> orders_;
+    std::vector<fs::path> toPreload_;
+    std::jthread thread_;
+};
+
+} // namespace
+
+std::unique_ptr<AudioOutput> openSpeakers() {
+    Device device(alcOpenDevice(nullptr), alcCloseDevice);
+    if (!device) return std::make_unique<AudioOutput>();
+    return std::make_unique<Speakers>(std::move(device));
+}
+
+} // namespace morvex
