@@ -1,0 +1,127 @@
+#pragma once
+
+#include "foundation/player/user_records.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvex {
+
+/// Who is logged in. Both texts are empty until the login has answered.
+struct UserDate {
+    static UserDate& Instance();
+
+    std::string AccountId;
+    std::string UserName;
+};
+
+/// The logged-in player's private data on the game service. Requests are carried out in the order they were made, and
+/// one that fails is shown to the player and tried again, so a callback runs only after a success.
+class RemoteSaves {
+public:
+    using Texts = std::map<std::string, std::string>;
+
+    virtual ~RemoteSaves() = default;
+
+    virtual void upload(Texts texts, std::function<void()> done) = 0;
+    /// Hands the keys that exist to `accept`. If it refuses them as unreadable, the request has failed like any other.
+    virtual void download(std::vector<std::string> keys, std::function<bool(const Texts&)> accept,
+                          std::function<void()> done) = 0;
+};
+
+/// Holds the player's data for the whole run. The settings and the missions live in the local save file and are written
+/// at each change. The player record, the stages and the photos live on the service: a change marks its part modified,
+/// and the next upload sends the marked parts whole.
+class GameUserDataManager {
+public:
+    using Callback = std::function<void()>;
+
+    static GameUserDataManager& Instance();
+
+    GameUserDataManager();
+    GameUserDataManager(const GameUserDataManager&) = delete;
+    GameUserDataManager& operator=(const GameUserDataManager&) = delete;
+
+    void connect(std::unique_ptr<RemoteSaves> remote) { remote_ = std::move(remote); }
+
+    // Each is made on first use, from the local save file or as a new player's.
+    morvex::UserDto& UserDto();
+    morvex::UserConfigDto& UserConfigDto();
+    UserMissionList& UserMissionDtoList();
+    UserStageDictionary& UserStageDtoDic();
+    UserPhotoDictionary& UserPhotoDtoDic();
+
+    // These mark a part modified.
+    void SaveUserDto() { ++user_.changes; }
+    void SaveUserStageDtoList() { ++stages_.changes; }
+    void SaveUserPhotoDtoList() { ++photos_.changes; }
+
+    bool userDataModified() const { return user_.modified(); }
+    bool stageDataModified() const { return stages_.modified(); }
+    bool photoDataModified() const { return photos_.modified(); }
+
+    // These write the local save file at once.
+    void SaveUserConfigDto();
+    void SaveUserMissionDtoList();
+    /// Deletes the stored settings, and nothing else.
+    void AllDeleteSaveData();
+
+    /// Uploads the modified parts. With none, the callback runs at once.
+    void UpdateModifiedSaveData(Callback callback = {});
+    void UploadSaveData(bool userData, bool stageData, bool photoData, Callback callback = {});
+    /// Replaces the chosen parts by those that the service holds. Changes made for this account go up first.
+    void DownloadSaveData(bool userData, bool stageData, bool photoData, Callback callback = {});
+    /// Uploads the modified parts unless that could overwrite progress this run has never seen. For a closing game.
+    void uploadOwnChanges(Callback callback = {});
+
+    /// A stage has just been cleared, so the map is to scroll to the next. Never stored.
+    bool nextStageScrollFlag = false;
+
+private:
+    /// How one of the three parts stands with the service. Counting the changes, where a flag would not, tells those
+    /// that an upload carried from those made while it was under way.
+    struct Part {
+        bool modified() const { return changes > uploadedChanges; }
+
+        std::string_view key;
+        std::function<std::string()> json;
+        std::function<bool(std::string_view)> setJson;
+        long changes = 0;
+        long uploadedChanges = 0;
+        bool unreadable = false; ///< The service's copy can't be read; it must not be replaced by what we hold.
+    };
+
+    template <class Data>
+    Part makePart(std::string_view key, Data& (GameUserDataManager::*get)());
+    std::vector<Part*> chosen(bool userData, bool stageData, bool photoData);
+    bool accept(const RemoteSaves::Texts& texts);
+    RemoteSaves& remote();
+
+    std::optional<morvex::UserDto> userDto_;
+    std::optional<morvex::UserConfigDto> userConfigDto_;
+    std::optional<UserMissionList> userMissionDtoList_;
+    std::optional<UserStageDictionary> userStageDtoDic_;
+    std::optional<UserPhotoDictionary> userPhotoDtoDic_;
+    Part user_, stages_, photos_;
+    std::optional<std::string> owner_; ///< The account that the data was last exchanged with.
+    std::unique_ptr<RemoteSaves> remote_;
+};
+
+inline GameUserDataManager& userData() {
+    return GameUserDataManager::Instance();
+}
+
+/// The player record. After writing to it, call `userData().SaveUserDto()`.
+inline UserDto& userDto() {
+    return userData().UserDto();
+}
+
+inline const UserConfigDto& userConfig() {
+    return userData().UserConfigDto();
+}
+
+} // namespace morvex
