@@ -2,28 +2,25 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 
 namespace morvex {
 
-/// A fresh folder for one test, removed with all that is in it afterwards.
+/// A new, empty folder that is removed again with all that it holds.
 class TempFolder {
 public:
     TempFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "morvex-XXXXXX";
-        if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = name;
+        std::string pattern = std::filesystem::temp_directory_path() / "morvex-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
 private:
     std::filesystem::path path_;

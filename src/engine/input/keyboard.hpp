@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/runtime.hpp"
+#include "engine/core/signal.hpp"
+
+#include <string>
+
+namespace morvex {
+
+enum class Key { Backspace, Enter };
+
+/// Typing, for the input field that has the focus. The window or the driver emits these as they come.
+struct Keyboard {
+    /// Finished text, in UTF-8.
+    Signal<const std::string&> onText;
+    /// What the input method is still composing; empty when it is done.
+    Signal<const std::string&> onComposition;
+    Signal<Key> onKey;
+};
+
+inline Keyboard& keyboard() {
+    return runWide<Keyboard>();
+}
+
+} // namespace morvex

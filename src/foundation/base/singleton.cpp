@@ -1,0 +1,14 @@
+#include "foundation/base/singleton.hpp"
+
+namespace morvex::detail {
+
+Ref<Object> findTagged(std::string_view tag, const std::type_info&, bool (*holdsOne)(Object&)) {
+    const auto withTag = [&](std::string_view wanted) {
+        return scenes().findIf([&](Object& object) { return object.tag == wanted && holdsOne(object); });
+    };
+    Ref<Object> holder = withTag(kControllerTag);
+    if (!holder && tag == kViewTag) holder = withTag(kViewTag);
+    return holder;
+}
+
+} // namespace morvex::detail
