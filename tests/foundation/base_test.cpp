@@ -93,7 +93,8 @@ TEST(StateMachineTest, ActionsMaySwitchRestartAndClear) {
         log += "!";
     };
     machine.Add(Key::A, {.enter = enterA, .exit = [&] { log += "-A"; }});
-    machine.Add(Key::B, {.enter = [&] { log += "+B"; }, .update = [&] { machine.Clear(); }, .exit = [&] { log += "-B"; }});
+    machine.Add(Key::B,
+                {.enter = [&] { log += "+B"; }, .update = [&] { machine.Clear(); }, .exit = [&] { log += "-B"; }});
     machine.Update();
     machine.SetState(Key::A);
     machine.SetState(Key::B);

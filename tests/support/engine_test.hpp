@@ -9,8 +9,7 @@
 namespace morvex {
 
 /// Noon on a day in the middle of a month, so that no test sees the calendar turn by accident.
-inline constexpr WallTime kTestDate =
-    std::chrono::sys_days(std::chrono::year(2027) / 4 / 15) + std::chrono::hours(3);
+inline constexpr WallTime kTestDate = std::chrono::sys_days(std::chrono::year(2027) / 4 / 15) + std::chrono::hours(3);
 
 /// The real engine without devices and without the game. A test fails if it leaves a problem behind.
 class EngineTest : public testing::Test {

@@ -27,9 +27,15 @@ struct Vec2 {
 inline constexpr Vec2 kScreenSize{640, 1136};
 inline constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
-constexpr Vec2 uniform(float value) { return {value, value}; }
-constexpr Vec2 lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * t; }
-inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+constexpr Vec2 uniform(float value) {
+    return {value, value};
+}
+constexpr Vec2 lerp(Vec2 from, Vec2 to, float t) {
+    return from + (to - from) * t;
+}
+inline float distance(Vec2 a, Vec2 b) {
+    return (a - b).length();
+}
 
 struct Rect {
     Vec2 min;
