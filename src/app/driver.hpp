@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/game.hpp"
+#include "engine/core/math.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace morvex {
+
+/// The whole game without a window, on a simulated clock, as fast as it goes. It plays through the same input path as a
+/// finger. Its points are reference pixels from the top left.
+class Driver {
+public:
+    struct TextSeen {
+        std::string path;
+        std::string text;
+    };
+    struct ButtonSeen {
+        std::string path;
+        std::string label;
+        Vec2 at;
+    };
+    struct BlockSeen {
+        int kind;
+        /// 1 standard, 2 big, 3 rainbow, 5 bomb.
+        int type;
+        Vec2 at;
+        bool landed;
+    };
+    struct Play {
+        int stage;
+        std::string state;
+        int score;
+        int combo;
+        int erased;
+        bool cleared;
+    };
+
+    explicit Driver(const GameOptions& options);
+
+    void frames(int count);
+    void seconds(double duration) { frames(static_cast<int>(std::lround(duration * kFramesPerSecond))); }
+    /// Runs frames until the condition holds; false if it still does not after that many seconds.
+    [[nodiscard]] bool runUntil(const std::function<bool()>& condition, double timeLimit = 30);
+
+    // Each of these runs one frame.
+    void down(Vec2 point);
+    void move(Vec2 point);
+    void up();
+    void type(const std::string& text);
+
+    void tap(Vec2 point);
+    void swipe(Vec2 from, Vec2 to);
+
+    void shot(const std::filesystem::path& file);
+    void shiftWallClock(double seconds);
+    void failNextCalls(int count, int errorCode);
+    void setOffline(bool offline);
+    void quit() { game_.quit(); }
+
+    std::string scene() const;
+    std::vector<TextSeen> texts() const;
+    /// The buttons and input fields that a touch would reach now.
+    std::vector<ButtonSeen> buttons() const;
+    /// The first of those whose path ends in `name`, such as "CloseButton" or "OptionPanel/CloseButton".
+    std::optional<ButtonSeen> button(std::string_view name) const;
+    std::vector<BlockSeen> blocks() const;
+    /// Only in the scene "Main".
+    std::optional<Play> play() const;
+    /// The clips started since the last call.
+    std::vector<std::string> takeSounds();
+
+    static Vec2 toScreen(Vec2 point) { return {point.x - kScreenSize.x / 2, kScreenSize.y / 2 - point.y}; }
+    static Vec2 fromScreen(Vec2 point) { return {point.x + kScreenSize.x / 2, kScreenSize.y / 2 - point.y}; }
+
+private:
+    Game game_;
+};
+
+} // namespace morvex
