@@ -1,0 +1,65 @@
+#pragma once
+
+#include "service/error_code.hpp"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace morvex::service {
+
+class Transport;
+
+/// Sends calls in order and hands their answers back on the caller's thread, from `deliverAnswers`, never sooner.
+/// It knows the protocol's envelope and nothing of what the operations mean.
+class Client {
+public:
+    enum class Pace {
+        Background, ///< A thread of its own waits for disk and network, so a frame never does.
+        NextFrame,  ///< `deliverAnswers` makes the calls itself: each takes exactly one frame, and a run repeats.
+    };
+
+    struct Envelope {
+        std::string operation;
+        std::string token;
+        std::string callId;
+    };
+
+    /// `result` is an object if `code` is `Success`.
+    using Handler = std::function<void(ErrorCode code, const nlohmann::json& result)>;
+
+    Client(std::unique_ptr<Transport> transport, Pace pace);
+    /// Calls that were sent still go out, so that quitting loses no save; their handlers don't run.
+    ~Client();
+
+    /// An id that no other call has had, from this device or any other.
+    std::string newCallId();
+
+    void send(const Envelope& envelope, nlohmann::json arguments, Handler handler);
+
+    /// Once a frame. What the handlers send is answered on a later frame.
+    void deliverAnswers();
+
+private:
+    void work();
+    void exchangeNext(std::unique_lock<std::mutex>& lock);
+
+    std::unique_ptr<Transport> transport_;
+    std::string callIdPrefix_;
+    std::uint64_t callIdCount_ = 0;
+    std::deque<Handler> handlers_; ///< Of the unanswered calls, oldest first. The worker never touches them.
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::string> requests_;
+    std::deque<std::string> answers_;
+    bool closing_ = false;
+    std::thread worker_;
+};
+
+} // namespace morvex::service

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "service/core/content.hpp"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string_view>
+
+namespace morvex::service {
+
+class Store;
+
+/// The service's wall clock and luck. The driver hands in its own, so that a seed gives the same run.
+struct Sources {
+    /// Called on the thread that serves the call.
+    std::function<std::chrono::system_clock::time_point()> wallClock = std::chrono::system_clock::now;
+    std::uint64_t dropSeed = std::random_device{}();
+};
+
+/// The game service: accounts, saves, rankings and the shop, on one SQLite file. It answers one call at a time, from
+/// any thread. A call is one transaction, and what it changed is on the disk before it is answered.
+class GameService {
+public:
+    /// Makes the file if there is none; throws `std::runtime_error` if it can't be used.
+    GameService(const std::filesystem::path& file, Content content, Sources sources = {});
+    ~GameService();
+
+    /// Takes a request and gives its answer, both as protocol.hpp describes. Whatever is wrong becomes an error code.
+    std::string answer(std::string_view request);
+
+private:
+    std::string transact(std::string_view request);
+
+    std::mutex mutex_;
+    std::unique_ptr<Store> store_;
+    Content content_;
+    Sources sources_;
+    std::mt19937_64 random_;
+};
+
+} // namespace morvex::service

@@ -1,0 +1,91 @@
+#include "service/core/call.hpp"
+
+#include <algorithm>
+
+namespace morvex::service {
+namespace {
+
+constexpr int kMaxRows = 100;
+
+struct Board {
+    std::string name;
+    int version;
+};
+
+/// The score ranking lasts for ever. The event ranking starts afresh each month; its versions count from long before
+/// any player, so a previous one always exists.
+Board currentBoard(const Call& call, const std::string& name) {
+    using namespace std::chrono;
+    if (name == "スコアランキング") return {name, 0};
+    require(name == "EventRanking1", ErrorCode::StatisticNotFound);
+    return {name, std::max(1, static_cast<int>((call.month() - 1970y / January).count()))};
+}
+
+Board boardIn(const Call& call, const Arguments& arguments) {
+    Board board = currentBoard(call, arguments.text("statisticName"));
+    if (arguments.has("version")) {
+        const int version = arguments.integer("version");
+        require(version >= 0 && version <= board.version, ErrorCode::LeaderboardVersionNotAvailable);
+        board.version = version;
+    }
+    return board;
+}
+
+Json page(Call& call, const Board& board, std::int64_t start, int count) {
+    // The inner query skips the leading rows in the index alone; only the page's rows look up their account.
+    auto rows = call.store.query(R"(
+        SELECT player_id, display_name, value
+        FROM (SELECT id AS reached, account, value FROM statistics WHERE name = ? AND version = ?
+              ORDER BY value DESC, id LIMIT ? OFFSET ?)
+        JOIN accounts ON accounts.id = account
+        ORDER BY value DESC, reached)",
+                                 board.name, board.version, count, start);
+    Json entries = Json::array();
+    for (std::int64_t position = start; rows.executeStep(); ++position)
+        entries.push_back({{"playerId", rows.getColumn(0).getString()},
+                           {"displayName", rows.isColumnNull(1) ? Json() : Json(rows.getColumn(1).getString())},
+                           {"statValue", rows.getColumn(2).getInt()},
+                           {"position", position}});
+    return {{"version", board.version}, {"leaderboard", std::move(entries)}};
+}
+
+std::optional<std::int64_t> positionOf(Call& call, const Board& board, AccountId account) {
+    return call.store.number(R"(
+        SELECT (SELECT count(*) FROM statistics WHERE name = ?1 AND version = ?2 AND value > own.value) +
+               (SELECT count(*) FROM statistics WHERE name = ?1 AND version = ?2 AND value = own.value AND id < own.id)
+        FROM statistics AS own WHERE name = ?1 AND version = ?2 AND account = ?3)",
+                             board.name, board.version, account);
+}
+
+} // namespace
+
+Json updatePlayerStatistics(Call& call, const Arguments& arguments) {
+    const Json& statistics = arguments["statistics"];
+    require(statistics.is_array() && statistics.size() <= kMaxRows);
+    for (const Json& entry : statistics) {
+        const Arguments statistic(entry);
+        const Board board = currentBoard(call, statistic.text("name"));
+        const int value = statistic.integer("value");
+        const auto best = call.store.number("SELECT value FROM statistics WHERE name = ? AND version = ? AND account = ?",
+                                            board.name, board.version, call.account);
+        if (best && *best >= value) continue;
+        call.store.run("REPLACE INTO statistics (name, version, account, value) VALUES (?, ?, ?, ?)", board.name,
+                       board.version, call.account, value);
+    }
+    return Json::object();
+}
+
+Json getLeaderboard(Call& call, const Arguments& arguments) {
+    return page(call, boardIn(call, arguments), arguments.integer("startPosition", 0),
+                arguments.integer("maxResultsCount", 1, kMaxRows));
+}
+
+Json getLeaderboardAroundPlayer(Call& call, const Arguments& arguments) {
+    const Board board = boardIn(call, arguments);
+    const int count = arguments.integer("maxResultsCount", 1, kMaxRows);
+    const auto position = positionOf(call, board, call.playerIn(arguments));
+    if (!position) return page(call, board, 0, 0);
+    return page(call, board, std::max<std::int64_t>(0, *position - count / 2), count);
+}
+
+} // namespace morvex::service

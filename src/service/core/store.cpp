@@ -1,0 +1,88 @@
+#include "service/core/store.hpp"
+
+namespace morvex::service {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 5000;
+
+// Device ids and tokens are stored as fingerprints: a copy of the file lets nobody log in.
+constexpr const char* kSchema = R"(
+    CREATE TABLE accounts (
+        id INTEGER PRIMARY KEY,
+        player_id TEXT GENERATED ALWAYS AS (printf('M%07d', id)) STORED UNIQUE,
+        creating_call TEXT,
+        display_name TEXT UNIQUE,
+        email TEXT UNIQUE COLLATE NOCASE,
+        password_hash TEXT);
+
+    CREATE TABLE devices (
+        fingerprint TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts) WITHOUT ROWID;
+
+    CREATE TABLE tokens (
+        id INTEGER PRIMARY KEY,
+        fingerprint TEXT NOT NULL UNIQUE,
+        account INTEGER NOT NULL REFERENCES accounts);
+    CREATE INDEX tokens_by_account ON tokens (account);
+
+    CREATE TABLE answers (
+        id INTEGER PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts,
+        call_id TEXT NOT NULL,
+        operation TEXT NOT NULL,
+        answer TEXT NOT NULL,
+        UNIQUE (account, call_id, operation));
+
+    CREATE TABLE user_data (
+        account INTEGER NOT NULL REFERENCES accounts,
+        key TEXT NOT NULL,
+        value TEXT NOT NULL,
+        public INTEGER NOT NULL,
+        PRIMARY KEY (account, key));
+
+    -- A better value is a new row, so of two equal values the lower id was reached first.
+    CREATE TABLE statistics (
+        id INTEGER PRIMARY KEY,
+        name TEXT NOT NULL,
+        version INTEGER NOT NULL,
+        account INTEGER NOT NULL REFERENCES accounts,
+        value INTEGER NOT NULL,
+        UNIQUE (account, name, version));
+    CREATE INDEX leaderboards ON statistics (name, version, value DESC, id, account);
+
+    CREATE TABLE balances (
+        account INTEGER NOT NULL REFERENCES accounts,
+        currency TEXT NOT NULL,
+        amount INTEGER NOT NULL CHECK (amount >= 0),
+        PRIMARY KEY (account, currency)) WITHOUT ROWID;
+
+    CREATE TABLE items (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account INTEGER NOT NULL REFERENCES accounts,
+        catalog TEXT NOT NULL,
+        item_id TEXT NOT NULL,
+        uses INTEGER NOT NULL CHECK (uses > 0),
+        UNIQUE (account, catalog, item_id));
+)";
+
+} // namespace
+
+Store::Store(const std::filesystem::path& file) try
+    : database_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
+    // FULL: a commit is on the disk before its call is answered.
+    database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    auto setUp = transaction();
+    const auto version = number("PRAGMA user_version");
+    if (version == 0) {
+        database_.exec(kSchema);
+        database_.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    } else if (version != kSchemaVersion) {
+        throw std::runtime_error("written by another version of Morvex");
+    }
+    setUp.commit();
+} catch (const std::runtime_error& error) {
+    throw std::runtime_error(file.string() + ": " + error.what());
+}
+
+} // namespace morvex::service

@@ -1,0 +1,136 @@
+#include "service/client/client.hpp"
+#include "service/player.hpp"
+#include "support/server_process.hpp"
+#include "support/temp_folder.hpp"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <fstream>
+#include <semaphore>
+
+namespace morvex::service {
+namespace {
+
+using enum ErrorCode;
+
+const Json kDevice = {{"deviceId", "device"}, {"createAccount", true}};
+const Json kOneCoin = {{"amount", 1}, {"currency", "MC"}};
+
+TEST(Server, BeingKilledDuringWritesLosesNoAnsweredCall) {
+    TempFolder folder;
+    std::optional<ServerProcess> server(std::in_place, folder / "db", std::vector<std::string>{"--data", kTestData});
+    auto transport = openTransport(server->address(), "");
+    Player player(*transport, "device");
+
+    for (int round = 1; round <= 3; ++round) {
+        const int before = player.balance("MC");
+        const auto callId = [round](int number) { return fmt::format("{}-{}", round, number); };
+        std::atomic<int> answered = 0;
+        std::atomic<bool> cutOff = false;
+        std::thread writer([&] {
+            while (player.send("AddUserVirtualCurrency", kOneCoin, callId(answered))["code"] == Success) ++answered;
+            cutOff = true;
+        });
+        while (answered < 10 * round && !cutOff) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server->kill();
+        writer.join();
+        ASSERT_GE(answered, 10 * round);
+        EXPECT_EQ(player.attempt("GetUserInventory", Json::object()), ServiceUnavailable);
+
+        server.emplace(folder / "db", std::vector<std::string>{"--data", kTestData});
+        transport = openTransport(server->address(), "");
+        player.transport = transport.get();
+        // The call that was cut off may or may not have been written; its retry makes it count once.
+        player.call("AddUserVirtualCurrency", kOneCoin, callId(answered));
+        EXPECT_EQ(player.balance("MC"), before + answered + 1);
+    }
+}
+
+TEST(Server, SpeaksTlsOnlyToClientsThatTrustItsCertificate) {
+    TempFolder folder;
+    const std::string certificate = folder / "cert.pem", key = folder / "key.pem";
+    const auto makeCertificate =
+        fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
+                    "-addext subjectAltName=IP:127.0.0.1 -out {} -keyout {} 2>/dev/null",
+                    certificate, key);
+    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    const ServerProcess server(folder / "db", {"--data", kTestData, "--cert", certificate, "--key", key});
+    const auto logIn = [&] {
+        const Json request = {{"operation", "LoginWithDevice"}, {"arguments", kDevice}};
+        return Json::parse(openTransport(server.address(), "")->exchange(request.dump()))["code"].get<ErrorCode>();
+    };
+
+    EXPECT_EQ(logIn(), ServiceUnavailable);
+    ::setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    EXPECT_EQ(logIn(), Success);
+    ::unsetenv("SSL_CERT_FILE");
+}
+
+TEST(Transport, ADamagedFileOrMissingContentIsReportedAndTheFileLeftAlone) {
+    TempFolder folder;
+    const std::string garbage(4096, 'x');
+    std::ofstream(folder / "db") << garbage;
+    EXPECT_THROW(openTransport(folder / "db", kTestData), std::runtime_error);
+    EXPECT_EQ(std::filesystem::file_size(folder / "db"), garbage.size());
+    EXPECT_THROW(openTransport(folder / "new", folder.path()), std::runtime_error);
+    EXPECT_THROW(openTransport("ftp://example.com", kTestData), std::runtime_error);
+}
+
+TEST(Client, AnswersComeInOrderOnALaterFrameAndBadOnesBecomeCodes) {
+    auto transport = std::make_unique<FaultyTransport>(openTransport(":memory:", kTestData));
+    FaultyTransport& faults = *transport;
+    Client client(std::move(transport), Client::Pace::NextFrame);
+    std::vector<ErrorCode> codes;
+    const auto note = [&](ErrorCode code, const Json&) { codes.push_back(code); };
+
+    client.send({"LoginWithDevice"}, kDevice, [&](ErrorCode code, const Json& result) {
+        note(code, result);
+        client.send({"GetUserInventory"}, {}, note);
+    });
+    client.send({"LoginWithDevice"}, {{"deviceId", "\xff"}}, note);
+    EXPECT_TRUE(codes.empty());
+    client.deliverAnswers();
+    EXPECT_EQ(codes, std::vector({Success, MalformedRequest}));
+    client.deliverAnswers();
+    EXPECT_EQ(codes, std::vector({Success, MalformedRequest, NotAuthenticated}));
+
+    for (const char* answer : {"", "<html>", "[]", R"({"code": "0"})", R"({"code": 0})"}) {
+        faults.answerWith(1, answer);
+        client.send({"LoginWithDevice"}, kDevice, note);
+        client.deliverAnswers();
+        EXPECT_EQ(codes.back(), MalformedAnswer) << answer;
+    }
+}
+
+TEST(Client, InTheBackgroundAFrameNeverWaitsAndQuittingStillSends) {
+    struct Gate {
+        std::counting_semaphore<> open{0};
+        int passed = 0;
+    } gate;
+    struct SlowTransport : Transport {
+        Gate& gate;
+        explicit SlowTransport(Gate& gate) : gate(gate) {}
+        std::string exchange(const std::string&) override {
+            gate.open.acquire();
+            ++gate.passed;
+            return R"({"code": 0, "result": {}})";
+        }
+    };
+
+    int answers = 0;
+    {
+        Client client(std::make_unique<SlowTransport>(gate), Client::Pace::Background);
+        for (int call = 0; call < 3; ++call) client.send({"Any"}, {}, [&](ErrorCode, const Json&) { ++answers; });
+        client.deliverAnswers();
+        EXPECT_EQ(answers, 0);
+        gate.open.release();
+        while (answers == 0) client.deliverAnswers();
+        gate.open.release(2);
+    }
+    EXPECT_EQ(gate.passed, 3);
+    EXPECT_EQ(answers, 1);
+}
+
+} // namespace
+} // namespace morvex::service

@@ -1,0 +1,274 @@
+#include "service/player.hpp"
+#include "service/protocol.hpp"
+#include "support/server_process.hpp"
+#include "support/temp_folder.hpp"
+
+#include <fstream>
+
+namespace morvex::service {
+namespace {
+
+using enum ErrorCode;
+
+enum class Where { InProcess, OnServer };
+
+class Operations : public testing::TestWithParam<Where> {
+protected:
+    std::unique_ptr<Transport> connect() {
+        if (GetParam() == Where::OnServer) server.emplace(folder / "service.db", std::vector<std::string>{"--data", kTestData});
+        return openTransport(server ? server->address() : (folder / "service.db").string(), kTestData);
+    }
+
+    TempFolder folder;
+    std::optional<ServerProcess> server;
+    std::unique_ptr<Transport> transport = connect();
+    Player aoi{*transport, "device of aoi"};
+    Player ren{*transport, "device of ren"};
+};
+
+INSTANTIATE_TEST_SUITE_P(Service, Operations, testing::Values(Where::InProcess, Where::OnServer),
+                         [](const auto& info) { return info.param == Where::InProcess ? "InProcess" : "OnServer"; });
+
+Json order(const std::string& item, int price, const std::string& currency = "MF") {
+    return {{"catalogVersion", item}, {"itemId", item}, {"price", price}, {"currency", currency}};
+}
+
+Json drawFrom(const std::string& table) {
+    return {{"CatalogVersion", "MorvexPhoto"}, {"TableId", table}};
+}
+
+Json registration(const Player& player, const std::string& email, const std::string& password = "open sesame") {
+    return {{"username", player.id}, {"email", email}, {"password", password}};
+}
+
+std::vector<std::string> playersOn(const Json& board) {
+    std::vector<std::string> players;
+    for (const Json& entry : board.at("leaderboard")) players.push_back(entry.at("playerId"));
+    return players;
+}
+
+TEST_P(Operations, ADeviceKeepsItsAccountAndOnlyTheCreatingLoginIsNew) {
+    const Json device = {{"deviceId", "new device"}, {"createAccount", true}};
+    const Json first = aoi.call("LoginWithDevice", device, "first");
+    EXPECT_EQ(first["newlyCreated"], true);
+    EXPECT_EQ(aoi.call("LoginWithDevice", device, "first")["newlyCreated"], true) << "its answer had been lost";
+    const Json later = aoi.call("LoginWithDevice", device, "later");
+    EXPECT_EQ(later["newlyCreated"], false);
+    EXPECT_EQ(later["playerId"], first["playerId"]);
+    EXPECT_EQ(aoi.call("LoginWithDevice", {{"deviceId", "device of aoi"}})["newlyCreated"], false);
+    aoi.adopt(later);
+    EXPECT_EQ(aoi.balance("MF"), 10) << "the welcome coins are given once";
+}
+
+TEST_P(Operations, AnAccountMovesToAnotherDeviceAndNoSecretIsStoredInTheClear) {
+    aoi.call("AddUsernamePassword", registration(aoi, "aoi@example.com"));
+    EXPECT_EQ(aoi.attempt("AddUsernamePassword", registration(aoi, "b@example.com")), AccountAlreadyRegistered);
+    EXPECT_EQ(ren.attempt("AddUsernamePassword", registration(ren, "AOI@example.com")), EmailAddressNotAvailable);
+    EXPECT_EQ(ren.attempt("LoginWithEmailAddress", registration(ren, "aoi@example.com", "open barley")),
+              InvalidEmailOrPassword);
+    EXPECT_EQ(ren.attempt("LoginWithEmailAddress", registration(ren, "ren@example.com")), InvalidEmailOrPassword);
+
+    ren.adopt(ren.call("LoginWithEmailAddress", registration(ren, "aoi@example.com")));
+    EXPECT_EQ(ren.attempt("LinkDevice", {{"deviceId", "device of ren"}}), DeviceAlreadyLinked);
+    ren.call("LinkDevice", {{"deviceId", "device of ren"}, {"forceLink", true}});
+    EXPECT_EQ(Player(*transport, "device of ren").id, aoi.id);
+
+    std::stringstream stored;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) stored << std::ifstream(file.path()).rdbuf();
+    ASSERT_NE(stored.str().find("aoi@example.com"), std::string::npos);
+    for (const std::string& secret : std::vector<std::string>{"open sesame", "device of ren", ren.token})
+        EXPECT_EQ(stored.str().find(secret), std::string::npos) << secret;
+}
+
+TEST_P(Operations, DisplayNamesAreUnique) {
+    const Json name = {{"displayName", "あ'); --"}};
+    EXPECT_TRUE(aoi.call("GetPlayerProfile")["displayName"].is_null());
+    aoi.call("UpdateDisplayName", name);
+    aoi.call("UpdateDisplayName", name);
+    EXPECT_EQ(ren.attempt("UpdateDisplayName", name), NameNotAvailable);
+    EXPECT_EQ(ren.call("GetPlayerProfile", {{"playerId", aoi.id}}), name);
+}
+
+TEST_P(Operations, APlayerReachesOnlyTheirOwnPrivateDataAndItems) {
+    aoi.call("UpdateUserData", {{"data", {{"save", "1"}, {"stages", "2"}}}, {"permission", 0}});
+    aoi.call("UpdateUserData", {{"data", {{"save", "3"}}}, {"permission", 0}});
+    aoi.call("UpdateUserData", {{"data", {{"motto", "定時"}}}, {"permission", 1}});
+    EXPECT_EQ(aoi.call("GetUserData", {{"keys", {"save", "stages", "none"}}})["data"], Json({{"save", "3"}, {"stages", "2"}}));
+    EXPECT_EQ(ren.call("GetUserData", {{"playerId", aoi.id}})["data"], Json({{"motto", "定時"}}));
+
+    aoi.call("PurchaseItem", order("Stamina", 4));
+    EXPECT_EQ(ren.attempt("ConsumeItem", {{"instanceId", aoi.belongings()["inventory"][0]["instanceId"]}, {"count", 1}}),
+              ItemNotHeld);
+    for (const char* token : {"", "made up"}) {
+        ren.token = token;
+        EXPECT_EQ(ren.attempt("GetUserData", {{"playerId", aoi.id}}), NotAuthenticated);
+    }
+}
+
+TEST_P(Operations, TheRankingKeepsEachPlayersBestAndPutsTheEarlierOfATieFirst) {
+    const std::string score = "スコアランキング";
+    const Player mio(*transport, "device of mio");
+    const Json ownRow = {{"statisticName", score}, {"maxResultsCount", 1}};
+    aoi.post(score, 100);
+    ren.post(score, 500);
+    EXPECT_TRUE(playersOn(mio.call("GetLeaderboardAroundPlayer", ownRow)).empty());
+    mio.post(score, 900);
+    aoi.post(score, 500);
+    ren.post(score, 500);
+    mio.post(score, 1);
+
+    Json page = {{"statisticName", score}, {"startPosition", 0}, {"maxResultsCount", 100}};
+    EXPECT_EQ(playersOn(aoi.call("GetLeaderboard", page)), std::vector({mio.id, ren.id, aoi.id}));
+    page.update({{"startPosition", 1}, {"maxResultsCount", 1}});
+    EXPECT_EQ(playersOn(aoi.call("GetLeaderboard", page)), std::vector({ren.id}));
+    EXPECT_EQ(aoi.call("GetLeaderboardAroundPlayer", ownRow)["leaderboard"],
+              Json({{{"playerId", aoi.id}, {"displayName", nullptr}, {"statValue", 500}, {"position", 2}}}));
+    page["version"] = -1;
+    EXPECT_EQ(aoi.attempt("GetLeaderboard", page), LeaderboardVersionNotAvailable);
+}
+
+TEST_P(Operations, CopiesStackInOneInstanceThatVanishesWhenUsedUp) {
+    EXPECT_EQ(aoi.call("PurchaseItem", order("Stamina", 4))["remainingUses"], 5);
+    EXPECT_EQ(aoi.call("PurchaseItem", order("Stamina", 4))["remainingUses"], 10);
+    EXPECT_EQ(aoi.balance("MF"), 2);
+    const Json inventory = aoi.belongings()["inventory"];
+    ASSERT_EQ(inventory.size(), 1u);
+    EXPECT_EQ(aoi.attempt("ConsumeItem", {{"instanceId", inventory[0]["instanceId"]}, {"count", 11}}), ItemNotHeld);
+    aoi.call("ConsumeItem", {{"instanceId", inventory[0]["instanceId"]}, {"count", 10}});
+    EXPECT_TRUE(aoi.belongings()["inventory"].empty());
+}
+
+TEST_P(Operations, AScriptDoesAllOfItsWorkOrNone) {
+    aoi.credit(3, "MC");
+    EXPECT_EQ(aoi.script("Gacha", drawFrom("normal"))["Error"], "ItemNotHeld");
+    aoi.call("PurchaseItem", order("Gacha", 1));
+    const Json before = aoi.belongings();
+    EXPECT_EQ(aoi.script("Gacha", drawFrom("empty"))["Error"], "ItemNotFound");
+    EXPECT_EQ(aoi.script("SubtractVirtualCurrency", {{"MC_Amount", 3}, {"MF_Amount", 10}})["Error"], "InsufficientFunds");
+    EXPECT_EQ(aoi.script("SubtractVirtualCurrency", {{"MC_Amount", 3}, {"MF_Amount", -5}})["Error"], "InvalidParams");
+    EXPECT_EQ(aoi.call("ExecuteServerScript", {{"functionName", "Cheat"}})["error"], "ScriptNotFound");
+    EXPECT_EQ(aoi.belongings(), before);
+
+    EXPECT_EQ(aoi.script("SubtractVirtualCurrency", {{"MC_Amount", 3}, {"MF_Amount", 9}})["Error"], "");
+    const Json photo = aoi.script("Gacha", drawFrom("normal"))["Value"];
+    const Json after = aoi.belongings();
+    EXPECT_EQ(after["balances"], Json({{"MC", 0}, {"MF", 0}, {"WM", 0}}));
+    ASSERT_EQ(after["inventory"].size(), 1u);
+    EXPECT_EQ(after["inventory"][0]["itemId"], photo);
+}
+
+TEST_P(Operations, ACallIdIsCarriedOutOnceForEachAccount) {
+    EXPECT_EQ(aoi.send("PurchaseItem", order("Stamina", 4, "WM"), "a")["code"], InsufficientFunds);
+    aoi.credit(8, "WM");
+    const Json bought = aoi.call("PurchaseItem", order("Stamina", 4, "WM"), "a");
+    EXPECT_EQ(aoi.call("PurchaseItem", order("Stamina", 4, "WM"), "a"), bought);
+    EXPECT_EQ(aoi.balance("WM"), 4);
+    ren.call("PurchaseItem", order("Stamina", 4), "a");
+    EXPECT_EQ(ren.balance("MF"), 6);
+}
+
+TEST_P(Operations, TitleDataAndNewsComeFromTheContent) {
+    const Json data = aoi.call("GetTitleData", {{"keys", {"Maintenance", "EventDatas", "GachaOdds", "none"}}})["data"];
+    EXPECT_EQ(data.size(), 3u);
+    EXPECT_EQ(Json::parse(data["EventDatas"].get<std::string>())[0]["EnemyID_5"], 10);
+    EXPECT_EQ(Json::parse(data["GachaOdds"].get<std::string>())["normal"], Json({80, 0, 0, 0, 20}));
+    EXPECT_EQ(aoi.call("GetTitleNews", {{"count", 1}})["news"], Json({{{"timestamp", 2}, {"title", "new"}, {"body", ""}}}));
+}
+
+TEST_P(Operations, BadInputGetsItsCodeAndChangesNothing) {
+    const auto coins = [](Json amount, const char* currency = "MF") { return Json{{"amount", amount}, {"currency", currency}}; };
+    const auto save = [](Json data) { return Json{{"data", data}, {"permission", 0}}; };
+    const std::tuple<const char*, Json, ErrorCode> calls[] = {
+        {"DropTables", Json::object(), UnknownOperation},
+        {"GetUserInventory", Json::array(), InvalidParams},
+        {"LoginWithDevice", {{"deviceId", ""}, {"createAccount", true}}, InvalidParams},
+        {"LoginWithDevice", {{"deviceId", "unknown"}}, AccountNotFound},
+        {"PurchaseItem", order("Stamina", 3), WrongPrice},
+        {"PurchaseItem", order("Stamina", 4, "MC"), WrongPrice},
+        {"PurchaseItem", order("Yacht", 4), ItemNotFound},
+        {"AddUserVirtualCurrency", coins(0), InvalidParams},
+        {"AddUserVirtualCurrency", coins(1.5), InvalidParams},
+        {"AddUserVirtualCurrency", coins("1"), InvalidParams},
+        {"AddUserVirtualCurrency", coins((1ull << 32) + 1), InvalidParams},
+        {"AddUserVirtualCurrency", coins(2147483647), AmountTooLarge},
+        {"AddUserVirtualCurrency", coins(1, "XX"), UnknownCurrency},
+        {"SubtractUserVirtualCurrency", coins(-1), InvalidParams},
+        {"SubtractUserVirtualCurrency", coins(11), InsufficientFunds},
+        {"UpdateDisplayName", {{"displayName", "あい"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "123456789😀"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "ab\ncd"}}, InvalidParams},
+        {"AddUsernamePassword", registration(aoi, "aoi at example.com"), InvalidEmailAddress},
+        {"AddUsernamePassword", registration(aoi, "aoi@example.com", "short"), InvalidPassword},
+        {"UpdateUserData", save({{"a", "fine"}, {"b", std::string(300'000, 'x')}}), DataLimitExceeded},
+        {"UpdateUserData", save({{"a", "fine"}, {"b", 1}}), InvalidParams},
+        {"UpdatePlayerStatistics", {{"statistics", {{{"name", "Naps"}, {"value", 1}}}}}, StatisticNotFound},
+    };
+    const std::pair<std::string, ErrorCode> bodies[] = {
+        {"", MalformedRequest},
+        {R"({"operation": )", MalformedRequest},
+        {"{\"operation\": \"\xff\"}", MalformedRequest},
+        {std::string(200'000, '[') + std::string(200'000, ']'), MalformedRequest},
+        {std::string(kMaxRequestBytes + 1, ' '), RequestTooLarge},
+    };
+
+    const Json before = aoi.belongings();
+    for (const auto& [operation, arguments, code] : calls)
+        EXPECT_EQ(aoi.attempt(operation, arguments), code) << operation << arguments.dump().substr(0, 80);
+    for (const auto& [body, code] : bodies) EXPECT_EQ(transport->exchange(body), errorAnswer(code)) << body.substr(0, 20);
+    EXPECT_EQ(aoi.belongings(), before);
+    EXPECT_TRUE(aoi.call("GetUserData")["data"].empty());
+}
+
+/// These need the clock and the seed in hand, so they run in process only.
+class Calendar : public testing::Test {
+protected:
+    std::unique_ptr<Transport> open() {
+        return openTransport(":memory:", kTestData, {.wallClock = [this] { return now; }, .dropSeed = 7});
+    }
+
+    static std::string draw(const Player& player, const std::string& table) {
+        player.credit(1, "MF");
+        player.call("PurchaseItem", order("Gacha", 1));
+        return player.script("Gacha", drawFrom(table))["Value"];
+    }
+
+    // The last second of April in Japan.
+    std::chrono::sys_seconds now = std::chrono::sys_days(std::chrono::year(2030) / 4 / 30) + std::chrono::seconds(15 * 3600 - 1);
+    std::unique_ptr<Transport> transport = open();
+    Player aoi{*transport, "device"};
+};
+
+TEST_F(Calendar, ANewMonthBringsItsEventItsPhotosAndAFreshRanking) {
+    const auto ranking = [&](Json version = {}) {
+        return aoi.call("GetLeaderboard", {{"statisticName", "EventRanking1"}, {"startPosition", 0}, {"maxResultsCount", 9}, {"version", version}});
+    };
+    aoi.post("EventRanking1", 50);
+    const int april = ranking()["version"];
+    EXPECT_TRUE(playersOn(ranking(april - 1)).empty());
+    EXPECT_EQ(Json::parse(aoi.script("GetEvent")["Value"].get<std::string>())["ID"], 4);
+    EXPECT_EQ(draw(aoi, "event"), "april");
+
+    now += std::chrono::seconds(1);
+    aoi.post("EventRanking1", 20);
+    EXPECT_EQ(ranking()["version"], april + 1);
+    EXPECT_EQ(ranking()["leaderboard"][0]["statValue"], 20);
+    EXPECT_EQ(ranking(april)["leaderboard"][0]["statValue"], 50);
+    EXPECT_EQ(aoi.script("GetEvent")["Value"], "-1") << "the table has no event for May";
+    EXPECT_EQ(draw(aoi, "event"), "may");
+}
+
+TEST_F(Calendar, DrawsFollowTheOddsAndRepeatWithTheSeed) {
+    const auto other = open();
+    const Player twin(*other, "device");
+    std::map<std::string, int> drawn;
+    for (int turn = 0; turn < 400; ++turn) {
+        const std::string photo = draw(aoi, "normal");
+        ASSERT_EQ(draw(twin, "normal"), photo);
+        ++drawn[photo];
+    }
+    EXPECT_EQ(drawn["common"] + drawn["rare"], 400);
+    EXPECT_NEAR(drawn["rare"], 80, 25);
+}
+
+} // namespace
+} // namespace morvex::service

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace morvex {
+
+/// A real `morvex-server` on a free port of the loopback, killed when this object ends.
+class ServerProcess {
+public:
+    /// Throws if the server doesn't come up.
+    explicit ServerProcess(const std::filesystem::path& database, std::vector<std::string> moreArguments = {});
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess() { kill(); }
+
+    const std::string& address() const { return address_; }
+
+    /// With SIGKILL: the server gets no chance to tidy up.
+    void kill();
+
+private:
+    int pid_ = 0;
+    std::string address_;
+};
+
+} // namespace morvex
