@@ -19,7 +19,8 @@ const Json kOneCoin = {{"amount", 1}, {"currency", "MC"}};
 
 TEST(Server, BeingKilledDuringWritesLosesNoAnsweredCall) {
     TempFolder folder;
-    std::optional<ServerProcess> server(std::in_place, folder / "db", std::vector<std::string>{"--data", kTestData});
+    std::optional<ServerProcess> server(std::in_place, folder.path() / "db",
+                                        std::vector<std::string>{"--data", kTestData});
     auto transport = openTransport(server->address(), "");
     Player player(*transport, "device");
 
@@ -38,7 +39,7 @@ TEST(Server, BeingKilledDuringWritesLosesNoAnsweredCall) {
         ASSERT_GE(answered, 10 * round);
         EXPECT_EQ(player.attempt("GetUserInventory", Json::object()), ServiceUnavailable);
 
-        server.emplace(folder / "db", std::vector<std::string>{"--data", kTestData});
+        server.emplace(folder.path() / "db", std::vector<std::string>{"--data", kTestData});
         transport = openTransport(server->address(), "");
         player.transport = transport.get();
         // The call that was cut off may or may not have been written; its retry makes it count once.
@@ -49,13 +50,13 @@ TEST(Server, BeingKilledDuringWritesLosesNoAnsweredCall) {
 
 TEST(Server, SpeaksTlsOnlyToClientsThatTrustItsCertificate) {
     TempFolder folder;
-    const std::string certificate = folder / "cert.pem", key = folder / "key.pem";
+    const std::string certificate = folder.path() / "cert.pem", key = folder.path() / "key.pem";
     const auto makeCertificate =
         fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
                     "-addext subjectAltName=IP:127.0.0.1 -out {} -keyout {} 2>/dev/null",
                     certificate, key);
     ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
-    const ServerProcess server(folder / "db", {"--data", kTestData, "--cert", certificate, "--key", key});
+    const ServerProcess server(folder.path() / "db", {"--data", kTestData, "--cert", certificate, "--key", key});
     const auto logIn = [&] {
         const Json request = {{"operation", "LoginWithDevice"}, {"arguments", kDevice}};
         return Json::parse(openTransport(server.address(), "")->exchange(request.dump()))["code"].get<ErrorCode>();
@@ -70,10 +71,10 @@ TEST(Server, SpeaksTlsOnlyToClientsThatTrustItsCertificate) {
 TEST(Transport, ADamagedFileOrMissingContentIsReportedAndTheFileLeftAlone) {
     TempFolder folder;
     const std::string garbage(4096, 'x');
-    std::ofstream(folder / "db") << garbage;
-    EXPECT_THROW(openTransport(folder / "db", kTestData), std::runtime_error);
-    EXPECT_EQ(std::filesystem::file_size(folder / "db"), garbage.size());
-    EXPECT_THROW(openTransport(folder / "new", folder.path()), std::runtime_error);
+    std::ofstream(folder.path() / "db") << garbage;
+    EXPECT_THROW(openTransport(folder.path() / "db", kTestData), std::runtime_error);
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "db"), garbage.size());
+    EXPECT_THROW(openTransport(folder.path() / "new", folder.path()), std::runtime_error);
     EXPECT_THROW(openTransport("ftp://example.com", kTestData), std::runtime_error);
 }
 

@@ -15,8 +15,9 @@ enum class Where { InProcess, OnServer };
 class Operations : public testing::TestWithParam<Where> {
 protected:
     std::unique_ptr<Transport> connect() {
-        if (GetParam() == Where::OnServer) server.emplace(folder / "service.db", std::vector<std::string>{"--data", kTestData});
-        return openTransport(server ? server->address() : (folder / "service.db").string(), kTestData);
+        if (GetParam() == Where::OnServer)
+            server.emplace(folder.path() / "service.db", std::vector<std::string>{"--data", kTestData});
+        return openTransport(server ? server->address() : (folder.path() / "service.db").string(), kTestData);
     }
 
     TempFolder folder;
@@ -74,7 +75,8 @@ TEST_P(Operations, AnAccountMovesToAnotherDeviceAndNoSecretIsStoredInTheClear) {
     EXPECT_EQ(Player(*transport, "device of ren").id, aoi.id);
 
     std::stringstream stored;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) stored << std::ifstream(file.path()).rdbuf();
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        stored << std::ifstream(file.path()).rdbuf();
     ASSERT_NE(stored.str().find("aoi@example.com"), std::string::npos);
     for (const std::string& secret : std::vector<std::string>{"open sesame", "device of ren", ren.token})
         EXPECT_EQ(stored.str().find(secret), std::string::npos) << secret;
@@ -93,12 +95,14 @@ TEST_P(Operations, APlayerReachesOnlyTheirOwnPrivateDataAndItems) {
     aoi.call("UpdateUserData", {{"data", {{"save", "1"}, {"stages", "2"}}}, {"permission", 0}});
     aoi.call("UpdateUserData", {{"data", {{"save", "3"}}}, {"permission", 0}});
     aoi.call("UpdateUserData", {{"data", {{"motto", "定時"}}}, {"permission", 1}});
-    EXPECT_EQ(aoi.call("GetUserData", {{"keys", {"save", "stages", "none"}}})["data"], Json({{"save", "3"}, {"stages", "2"}}));
+    EXPECT_EQ(aoi.call("GetUserData", {{"keys", {"save", "stages", "none"}}})["data"],
+              Json({{"save", "3"}, {"stages", "2"}}));
     EXPECT_EQ(ren.call("GetUserData", {{"playerId", aoi.id}})["data"], Json({{"motto", "定時"}}));
 
     aoi.call("PurchaseItem", order("Stamina", 4));
-    EXPECT_EQ(ren.attempt("ConsumeItem", {{"instanceId", aoi.belongings()["inventory"][0]["instanceId"]}, {"count", 1}}),
-              ItemNotHeld);
+    EXPECT_EQ(
+        ren.attempt("ConsumeItem", {{"instanceId", aoi.belongings()["inventory"][0]["instanceId"]}, {"count", 1}}),
+        ItemNotHeld);
     for (const char* token : {"", "made up"}) {
         ren.token = token;
         EXPECT_EQ(ren.attempt("GetUserData", {{"playerId", aoi.id}}), NotAuthenticated);
@@ -144,7 +148,8 @@ TEST_P(Operations, AScriptDoesAllOfItsWorkOrNone) {
     aoi.call("PurchaseItem", order("Gacha", 1));
     const Json before = aoi.belongings();
     EXPECT_EQ(aoi.script("Gacha", drawFrom("empty"))["Error"], "ItemNotFound");
-    EXPECT_EQ(aoi.script("SubtractVirtualCurrency", {{"MC_Amount", 3}, {"MF_Amount", 10}})["Error"], "InsufficientFunds");
+    EXPECT_EQ(aoi.script("SubtractVirtualCurrency", {{"MC_Amount", 3}, {"MF_Amount", 10}})["Error"],
+              "InsufficientFunds");
     EXPECT_EQ(aoi.script("SubtractVirtualCurrency", {{"MC_Amount", 3}, {"MF_Amount", -5}})["Error"], "InvalidParams");
     EXPECT_EQ(aoi.call("ExecuteServerScript", {{"functionName", "Cheat"}})["error"], "ScriptNotFound");
     EXPECT_EQ(aoi.belongings(), before);
@@ -172,11 +177,14 @@ TEST_P(Operations, TitleDataAndNewsComeFromTheContent) {
     EXPECT_EQ(data.size(), 3u);
     EXPECT_EQ(Json::parse(data["EventDatas"].get<std::string>())[0]["EnemyID_5"], 10);
     EXPECT_EQ(Json::parse(data["GachaOdds"].get<std::string>())["normal"], Json({80, 0, 0, 0, 20}));
-    EXPECT_EQ(aoi.call("GetTitleNews", {{"count", 1}})["news"], Json({{{"timestamp", 2}, {"title", "new"}, {"body", ""}}}));
+    EXPECT_EQ(aoi.call("GetTitleNews", {{"count", 1}})["news"],
+              Json({{{"timestamp", 2}, {"title", "new"}, {"body", ""}}}));
 }
 
 TEST_P(Operations, BadInputGetsItsCodeAndChangesNothing) {
-    const auto coins = [](Json amount, const char* currency = "MF") { return Json{{"amount", amount}, {"currency", currency}}; };
+    const auto coins = [](Json amount, const char* currency = "MF") {
+        return Json{{"amount", amount}, {"currency", currency}};
+    };
     const auto save = [](Json data) { return Json{{"data", data}, {"permission", 0}}; };
     const std::tuple<const char*, Json, ErrorCode> calls[] = {
         {"DropTables", Json::object(), UnknownOperation},
@@ -214,7 +222,8 @@ TEST_P(Operations, BadInputGetsItsCodeAndChangesNothing) {
     const Json before = aoi.belongings();
     for (const auto& [operation, arguments, code] : calls)
         EXPECT_EQ(aoi.attempt(operation, arguments), code) << operation << arguments.dump().substr(0, 80);
-    for (const auto& [body, code] : bodies) EXPECT_EQ(transport->exchange(body), errorAnswer(code)) << body.substr(0, 20);
+    for (const auto& [body, code] : bodies)
+        EXPECT_EQ(transport->exchange(body), errorAnswer(code)) << body.substr(0, 20);
     EXPECT_EQ(aoi.belongings(), before);
     EXPECT_TRUE(aoi.call("GetUserData")["data"].empty());
 }
@@ -233,14 +242,17 @@ protected:
     }
 
     // The last second of April in Japan.
-    std::chrono::sys_seconds now = std::chrono::sys_days(std::chrono::year(2030) / 4 / 30) + std::chrono::seconds(15 * 3600 - 1);
+    std::chrono::sys_seconds now =
+        std::chrono::sys_days(std::chrono::year(2030) / 4 / 30) + std::chrono::seconds(15 * 3600 - 1);
     std::unique_ptr<Transport> transport = open();
     Player aoi{*transport, "device"};
 };
 
 TEST_F(Calendar, ANewMonthBringsItsEventItsPhotosAndAFreshRanking) {
     const auto ranking = [&](Json version = {}) {
-        return aoi.call("GetLeaderboard", {{"statisticName", "EventRanking1"}, {"startPosition", 0}, {"maxResultsCount", 9}, {"version", version}});
+        return aoi.call(
+            "GetLeaderboard",
+            {{"statisticName", "EventRanking1"}, {"startPosition", 0}, {"maxResultsCount", 9}, {"version", version}});
     };
     aoi.post("EventRanking1", 50);
     const int april = ranking()["version"];

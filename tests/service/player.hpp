@@ -35,7 +35,8 @@ struct Player {
         return send(operation, arguments).at("code");
     }
 
-    Json call(const std::string& operation, const Json& arguments = Json::object(), const std::string& callId = "") const {
+    Json call(const std::string& operation, const Json& arguments = Json::object(),
+              const std::string& callId = "") const {
         const Json answer = send(operation, arguments, callId);
         EXPECT_EQ(answer.at("code").get<ErrorCode>(), ErrorCode::Success) << operation;
         return answer.at("result");

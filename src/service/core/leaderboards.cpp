@@ -66,8 +66,9 @@ Json updatePlayerStatistics(Call& call, const Arguments& arguments) {
         const Arguments statistic(entry);
         const Board board = currentBoard(call, statistic.text("name"));
         const int value = statistic.integer("value");
-        const auto best = call.store.number("SELECT value FROM statistics WHERE name = ? AND version = ? AND account = ?",
-                                            board.name, board.version, call.account);
+        const auto best =
+            call.store.number("SELECT value FROM statistics WHERE name = ? AND version = ? AND account = ?", board.name,
+                              board.version, call.account);
         if (best && *best >= value) continue;
         call.store.run("REPLACE INTO statistics (name, version, account, value) VALUES (?, ?, ?, ?)", board.name,
                        board.version, call.account, value);

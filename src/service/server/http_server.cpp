@@ -50,10 +50,11 @@ HttpServer::HttpServer(GameService& service, const ServerOptions& options) : ser
         response.status = 404; // before its body, of whatever size, is read
         return httplib::Server::HandlerResponse::Handled;
     });
-    server_->Post(kCallPath, [&service](const Request& request, Response& response, const httplib::ContentReader& read) {
-        response.set_content(answerPost(service, request, read), "application/json");
-        response.status = 200;
-    });
+    server_->Post(kCallPath,
+                  [&service](const Request& request, Response& response, const httplib::ContentReader& read) {
+                      response.set_content(answerPost(service, request, read), "application/json");
+                      response.status = 200;
+                  });
 
     int port = options.port;
     if (port == 0)
