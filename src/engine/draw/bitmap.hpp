@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace morvex {
+
+/// Pixels in memory, 0xAARRGGBB, in rows from the top. Their colours are multiplied by their alpha, so filtering
+/// leaves no dark fringe around a shape.
+class Bitmap {
+public:
+    /// Transparent.
+    Bitmap(int width, int height);
+    /// Copies a surface of any format.
+    explicit Bitmap(SDL_Surface& surface);
+
+    /// Nothing if the bytes are no picture.
+    static std::optional<Bitmap> decode(std::string_view bytes);
+    static std::uint32_t pack(Color color);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    std::uint32_t* row(int y) { return pixels_.get() + std::ptrdiff_t{y} * width_; }
+    const std::uint32_t* row(int y) const { return pixels_.get() + std::ptrdiff_t{y} * width_; }
+    /// Known to have no transparent pixel, which makes it quicker to draw.
+    bool isOpaque() const { return opaque_; }
+
+    /// The same at half the size, for drawing it much reduced. Made once: the pixels must not change afterwards.
+    const Bitmap& halved() const;
+
+    /// Without the alpha channel. Throws if the file cannot be written.
+    void savePng(const std::filesystem::path& file) const;
+
+private:
+    int width_;
+    int height_;
+    std::unique_ptr<std::uint32_t[]> pixels_;
+    bool opaque_ = false;
+    mutable std::unique_ptr<Bitmap> halved_;
+};
+
+} // namespace morvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/draw/picture.hpp"
+
+#include <memory>
+#include <string>
+
+namespace morvex {
+
+/// The real window. It shows the screen scaled to fit, with bars where the shapes differ, and passes what the player
+/// does on to the pointer, the keyboard and the application.
+class Display {
+public:
+    /// Throws, with one line for the user, if there is no display.
+    explicit Display(const std::string& title, const Picture& icon = {});
+    ~Display();
+
+    void pumpEvents();
+    /// Does not wait for the monitor's refresh unless that comes 60 times a second: the frame loop keeps the pace.
+    void present(const Bitmap& frame);
+    /// While it is minimised there is no need to draw.
+    bool isVisible() const;
+
+private:
+    struct Device;
+    std::unique_ptr<Device> device_;
+};
+
+} // namespace morvex

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+
+#include <span>
+
+namespace morvex {
+
+class Bitmap;
+class Picture;
+
+/// Widths at the four edges of a rectangle.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    friend constexpr bool operator==(const Insets&, const Insets&) = default;
+    static constexpr Insets all(float width) { return {width, width, width, width}; }
+};
+
+/// Draws into a bitmap, anti-aliased and filtered; the target's origin is its middle, with y up. A painter is a small
+/// value: to draw moved, tinted or clipped, derive another one.
+///
+///     painter.transformed(Transform::of(at, degrees)).draw(spark, Rect::around({}, size), color);
+class Painter {
+public:
+    explicit Painter(Bitmap& target);
+
+    Painter transformed(const Transform& inner) const;
+    Painter tinted(Color tint) const;
+    /// The clip stays upright: that of a turned rectangle is the box around it.
+    Painter clipped(const Rect& area) const;
+    /// From this painter's coordinates to the target's.
+    const Transform& transform() const { return transform_; }
+    /// Whether anything drawn in that area would show.
+    bool shows(const Rect& area) const;
+
+    void draw(const Picture& picture, const Rect& area, Color color = {}) const;
+    void draw(const Bitmap& bitmap, const Rect& area, Color color = {}) const;
+    /// Stretches the middle and keeps the border, which is given in the bitmap's pixels.
+    void drawSliced(const Bitmap& bitmap, const Rect& area, const Insets& border, Color color = {}) const;
+    /// Repeats the picture over the area, shifted by `offset` tiles.
+    void drawTiled(const Picture& picture, const Rect& area, Vec2 tile, Vec2 offset, Color color = {}) const;
+
+    void fill(const Rect& area, Color color) const;
+    void fillConvex(std::span<const Vec2> corners, Color color) const;
+    /// With round joins and ends. A translucent line is no darker where it crosses itself.
+    void drawLine(std::span<const Vec2> points, float width, Color color) const;
+
+private:
+    Bitmap* target_;
+    Transform transform_;
+    Color tint_;
+    Rect clip_;
+};
+
+} // namespace morvex

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/draw/graphic.hpp"
+#include "engine/ui/layout.hpp"
+
+#include <memory>
+#include <string>
+
+namespace morvex {
+
+inline constexpr int kSmallestTextSize = 17;
+
+struct TextStyle {
+    std::string text;
+    /// In pixels.
+    int size = 24;
+    Color color;
+    int outline = 0;
+    Color outlineColor = Color::grey(0);
+    /// Where the lines stand in the rectangle: side::centre, side::left, side::topLeft and so on.
+    Vec2 align = side::centre;
+    bool wrap = true;
+    /// Takes a smaller size, down to kSmallestTextSize, if the text would not fit.
+    bool shrink = false;
+    /// Makes the object as high as the text needs.
+    bool grow = false;
+    /// Shows `<sprite name=X>` as the picture "Inline/X". Not for what a player typed.
+    bool rich = false;
+    /// From one line to the next, in sizes.
+    float lineHeight = 1.35f;
+};
+
+/// Text in its object's rectangle; a width or height of zero sets no limit. It is laid out only when it changes. Once
+/// it is active, a glyph that the fonts lack or a text that does not fit is a problem, whether it is drawn or not.
+class Text : public Graphic, public Settling {
+public:
+    using Setup = TextStyle;
+    explicit Text(Setup style = {});
+    ~Text() override;
+
+    const std::string& text() const { return style_.text; }
+    void setText(std::string text);
+    Color color() const { return style_.color; }
+    void setColor(Color color);
+    const TextStyle& style() const { return style_; }
+    void setStyle(TextStyle style);
+
+    /// What the lines take up.
+    Vec2 contentSize();
+    /// The same as a place in the object's coordinates.
+    Rect contentArea();
+
+    void settle() override;
+    void draw(const Painter& painter) override;
+
+private:
+    struct Typeset;
+
+    void onAttach() override { restyle(); }
+    void restyle();
+    Vec2 room() const;
+    Typeset& typeset();
+
+    TextStyle style_;
+    std::unique_ptr<Typeset> typeset_;
+};
+
+struct TextPopStyle {
+    float scale = 1.3f;
+    float seconds = 0.2f;
+};
+
+/// Makes its object jump in size and ease back, to draw the eye to a number that changed. It runs on real time.
+class TextPop : public Component, public TextPopStyle {
+public:
+    using Setup = TextPopStyle;
+    explicit TextPop(Setup style = {}) : TextPopStyle(style) {}
+
+    /// Starts it, or starts it again.
+    void play();
+
+private:
+    void update() override;
+    void onDisable() override;
+    void show(float secondsLeft);
+
+    Vec2 restScale_;
+    float secondsLeft_ = 0;
+};
+
+} // namespace morvex
