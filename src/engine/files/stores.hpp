@@ -31,9 +31,6 @@ private:
 class Preferences {
 public:
     explicit Preferences(std::filesystem::path file) : table_(std::move(file)) {}
-    Preferences(const Preferences&) = delete;
-    Preferences& operator=(const Preferences&) = delete;
-    ~Preferences() { save(); }
 
     bool has(std::string_view key) const { return table_.find(key).has_value(); }
     int getInt(std::string_view key, int fallback = 0) const;
