@@ -1,8 +1,12 @@
 #include "engine/engine.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scenes.hpp"
+#include "engine/files/profile.hpp"
+#include "engine/files/settings.hpp"
 #include "engine/input/pointer.hpp"
+#include "engine/net/network.hpp"
 #include "engine/time/scheduler.hpp"
 
 namespace morvex {
@@ -10,17 +14,25 @@ namespace morvex {
 Engine::Engine(const EngineOptions& options) {
     seedRandom(options.seed);
     if (options.wallStart) clocks().simulateWall(*options.wallStart);
+
+    const auto folder = options.profile.empty() ? Profile::defaultFolder() : options.profile;
+    runtime_.emplace<Profile>(folder);
+    runtime_.emplace<Settings>(dataPath("settings.json"), folder / "settings.json");
+    runtime_.emplace<Network>(options.devices ? Network::Reach::Internet : Network::Reach::ThisMachine);
+    runtime_.emplace<Audio>(options.devices ? openSpeakers() : std::make_unique<AudioOutput>());
 }
 
 // Components may use any device while they end, so they go first.
 Engine::~Engine() {
     scenes().destroyAll();
     runWide<Scheduler>().dropEnded();
+    preferences().save();
 }
 
 void Engine::step(double realSeconds) {
     clocks().advance(realSeconds);
     pointer().dispatch();
+    network().deliverAnswers();
     runWide<FrameEvents>().onAnswers.emit();
 
     scenes().runFirstRuns();

@@ -45,7 +45,8 @@ struct ZipArchive::Source {
     }
 
     zip_int64_t seek(void* data, zip_uint64_t size) {
-        const zip_int64_t target = zip_source_seek_compute_offset(stream->position(), stream->length(), data, size, &error);
+        const zip_int64_t target =
+            zip_source_seek_compute_offset(stream->position(), stream->length(), data, size, &error);
         if (target < 0) return -1;
         stream->seek(static_cast<std::uint64_t>(target));
         return 0;

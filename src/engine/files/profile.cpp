@@ -45,7 +45,8 @@ fs::path Profile::defaultFolder() {
 
 Profile::Lock::Lock(const fs::path& folder) : FileDescriptor(openLockFile(folder)) {
     if (get() >= 0 && ::flock(get(), LOCK_EX | LOCK_NB) == 0) return;
-    const std::string cause = errno == EWOULDBLOCK ? "another game has it open" : std::generic_category().message(errno);
+    const std::string cause =
+        errno == EWOULDBLOCK ? "another game has it open" : std::generic_category().message(errno);
     throw FileError(fmt::format("cannot use the profile {}: {}", folder.string(), cause));
 }
 

@@ -46,7 +46,8 @@ void Network::deliverAnswers() {
     }
     for (const Request& request : finished) {
         guarded([&] {
-            request.handler(request.transfer ? request.transfer->take() : HttpAnswer{.error = "the network is unreachable"});
+            request.handler(request.transfer ? request.transfer->take()
+                                             : HttpAnswer{.error = "the network is unreachable"});
         });
     }
 }

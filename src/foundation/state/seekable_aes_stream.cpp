@@ -11,8 +11,10 @@ constexpr std::size_t kBlockSize = AesEncryptor::kBlockSize;
 
 } // namespace
 
-SeekableAesStream::SeekableAesStream(std::unique_ptr<Stream> baseStream, std::string_view password, std::string_view salt)
-    : baseStream_(std::move(baseStream)), encryptor_(pbkdf1Sha1(password, salt, kKeyIterations, AesEncryptor::kKeySize)) {}
+SeekableAesStream::SeekableAesStream(std::unique_ptr<Stream> baseStream, std::string_view password,
+                                     std::string_view salt)
+    : baseStream_(std::move(baseStream)),
+      encryptor_(pbkdf1Sha1(password, salt, kKeyIterations, AesEncryptor::kKeySize)) {}
 
 std::size_t SeekableAesStream::read(std::span<char> buffer) {
     const std::uint64_t start = position();
