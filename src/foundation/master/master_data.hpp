@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/base/singleton.hpp"
 #include "foundation/master/table.hpp"
 
 #include <memory>
@@ -15,10 +16,8 @@ std::unique_ptr<ITable> buildMasterTable(std::string_view name, const Sheet& she
 
 /// Holds the master tables for the whole run. Each is read from the data folder when it is first asked for; a missing
 /// or damaged one throws std::runtime_error. Game code goes through `masterTable` and `masterRecord`.
-class GameMasterDataManager {
+class GameMasterDataManager : public BaseModel<GameMasterDataManager> {
 public:
-    static GameMasterDataManager& Instance();
-
     /// Reads every table, so that a damaged one stops the game at its start and not in the middle of a play.
     void loadAll();
     const ITable& table(std::string_view name);
@@ -30,7 +29,7 @@ private:
 /// The table of a record type: `for (const auto& photo : masterTable<PhotoMasterRecord>())`.
 template <class Record>
 const Table<Record>& masterTable() {
-    return static_cast<const Table<Record>&>(GameMasterDataManager::Instance().table(Record::kTable));
+    return static_cast<const Table<Record>&>(GameMasterDataManager::Instance()->table(Record::kTable));
 }
 
 /// What stands in for a missing record: all zeros and empty texts.

@@ -36,19 +36,34 @@ std::string cellText(const nlohmann::json& cell) {
     return cell.is_string() ? cell.get<std::string>() : cell.dump();
 }
 
+template <class Result>
+std::vector<Result> eachElement(const nlohmann::json& array, Result (*convert)(const nlohmann::json&)) {
+    if (!array.is_array()) throw std::invalid_argument("a JSON array was expected");
+    std::vector<Result> results;
+    for (const auto& element : array) results.push_back(convert(element));
+    return results;
+}
+
+std::vector<std::string> rowTexts(const nlohmann::json& row) {
+    return eachElement(row, cellText);
+}
+
+nlohmann::json parseJson(std::string_view text) {
+    return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+}
+
 bool holdsData(const std::vector<std::string>& cells) {
     return !std::ranges::all_of(cells, &std::string::empty) && !cells.front().starts_with("//");
 }
 
 } // namespace
 
+std::vector<std::string> parseRow(std::string_view json) {
+    return rowTexts(parseJson(json));
+}
+
 Sheet parseSheet(std::string_view json) {
-    const auto rows = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (!rows.is_array() || !std::ranges::all_of(rows, &nlohmann::json::is_array))
-        throw std::invalid_argument("not a JSON array of rows");
-    Sheet sheet;
-    for (const auto& row : rows) std::ranges::transform(row, std::back_inserter(sheet.emplace_back()), cellText);
-    return sheet;
+    return eachElement(parseJson(json), rowTexts);
 }
 
 void parseCell(std::string_view cell, int& field) {

@@ -14,7 +14,9 @@ namespace morvex {
 /// Rows of cells in their text form. The first row names the columns, the second holds notes, the data follows.
 using Sheet = std::vector<std::vector<std::string>>;
 
-/// Reads a JSON array of rows whose cells are texts, numbers or booleans. Throws std::invalid_argument otherwise.
+// These read a JSON array of cells (texts, numbers, booleans) and an array of such arrays. A byte-order mark is
+// skipped; anything else throws std::invalid_argument.
+std::vector<std::string> parseRow(std::string_view json);
 Sheet parseSheet(std::string_view json);
 
 /// Stands in a record's column list for a column that is there only for the people who edit the sheet.

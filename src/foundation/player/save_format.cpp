@@ -1,5 +1,7 @@
 #include "foundation/player/save_format.hpp"
 
+#include "foundation/util/strings.hpp"
+
 #include <array>
 #include <limits>
 
@@ -172,11 +174,6 @@ bool replaceDictionary(std::string_view text, const char* name, DtoDictionary<Dt
     dictionary = {};
     for (const Dto& entry : list) dictionary.set(entry);
     return true;
-}
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 void forEachSymbol(auto visit) {

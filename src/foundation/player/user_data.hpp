@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/base/singleton.hpp"
 #include "foundation/player/user_records.hpp"
 
 #include <functional>
@@ -12,9 +13,7 @@
 namespace morvex {
 
 /// Who is logged in. Both texts are empty until the login has answered.
-struct UserDate {
-    static UserDate& Instance();
-
+struct UserDate : BaseModel<UserDate> {
     std::string AccountId;
     std::string UserName;
 };
@@ -35,16 +34,12 @@ public:
 
 /// Holds the player's data for the whole run. The settings and the missions live in the local save file and are written
 /// at each change. The player record, the stages and the photos live on the service: a change marks its part modified,
-/// and the next upload sends the marked parts whole.
-class GameUserDataManager {
+/// and the next upload, at the latest the one on quitting, sends the marked parts whole.
+class GameUserDataManager : public BaseModel<GameUserDataManager> {
 public:
     using Callback = std::function<void()>;
 
-    static GameUserDataManager& Instance();
-
     GameUserDataManager();
-    GameUserDataManager(const GameUserDataManager&) = delete;
-    GameUserDataManager& operator=(const GameUserDataManager&) = delete;
 
     void connect(std::unique_ptr<RemoteSaves> remote) { remote_ = std::move(remote); }
 
@@ -70,13 +65,11 @@ public:
     /// Deletes the stored settings, and nothing else.
     void AllDeleteSaveData();
 
-    /// Uploads the modified parts. With none, the callback runs at once.
+    /// Uploads the modified parts. With none, the callback runs at once. A component's callback should be `tied`.
     void UpdateModifiedSaveData(Callback callback = {});
     void UploadSaveData(bool userData, bool stageData, bool photoData, Callback callback = {});
     /// Replaces the chosen parts by those that the service holds. Changes made for this account go up first.
     void DownloadSaveData(bool userData, bool stageData, bool photoData, Callback callback = {});
-    /// Uploads the modified parts unless that could overwrite progress this run has never seen. For a closing game.
-    void uploadOwnChanges(Callback callback = {});
 
     /// A stage has just been cleared, so the map is to scroll to the next. Never stored.
     bool nextStageScrollFlag = false;
@@ -98,6 +91,7 @@ private:
     template <class Data>
     Part makePart(std::string_view key, Data& (GameUserDataManager::*get)());
     std::vector<Part*> chosen(bool userData, bool stageData, bool photoData);
+    void uploadOwnChanges();
     bool accept(const RemoteSaves::Texts& texts);
     RemoteSaves& remote();
 
@@ -112,7 +106,7 @@ private:
 };
 
 inline GameUserDataManager& userData() {
-    return GameUserDataManager::Instance();
+    return *GameUserDataManager::Instance();
 }
 
 /// The player record. After writing to it, call `userData().SaveUserDto()`.
