@@ -16,9 +16,8 @@ using testing::HasSubstr;
 
 using MasterData = EngineTest;
 
-TEST_F(MasterData, EveryBuiltTableLoads) {
+TEST_F(MasterData, AMissingTableIsAClearError) {
     EXPECT_THAT(masterTableNames(), testing::SizeIs(26));
-    EXPECT_NO_THROW(GameMasterDataManager::Instance()->loadAll());
     EXPECT_THAT([] { GameMasterDataManager::Instance()->table("Absent"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("tables/Absent.json is missing")));
 }

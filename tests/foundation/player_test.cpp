@@ -29,8 +29,10 @@ struct HeldSaves : RemoteSaves {
         requests.push_back([=, this] {
             Texts texts = stored;
             std::erase_if(texts, [&](const auto& entry) { return std::ranges::count(keys, entry.first) == 0; });
-            if (accept(texts)) done();
-            else ++refusals;
+            if (accept(texts))
+                done();
+            else
+                ++refusals;
         });
     }
     void answer() {
@@ -68,7 +70,8 @@ TEST_F(PlayerData, ANewPlayersThreeTextsAreExactAndSurviveARoundTrip) {
     for (int id = 1; id <= 150; ++id) photos += fmt::format(",{{@R:{},@S:0}}", id);
     const RemoteSaves::Texts expected{
         {"userSave", "{@1:10000,@2:0,@3:0,@4:0,@5:0,@6:0,@7:0,@8:0,@9:0,@A:0,@B:0,@C:0,@D:0,@E:0,@F:0,@G:0,@H:1,@I:0,"
-                     "@J:0,@K:1,@L:[" + characters + "],@T:36,@U:5}"},
+                     "@J:0,@K:1,@L:[" +
+                         characters + "],@T:36,@U:5}"},
         {"userStagePath", "{@N:[{@O:1,@P:0},{@O:151,@P:0}]}"},
         {"userPhotoPath", "{@Q:[" + photos + "]}"}};
 
@@ -89,13 +92,15 @@ TEST(SaveFormat, ReadsOlderTextsAndRefusesDamagedOnesWithoutAChange) {
     UserDto user{.FolderMaxNum = 48};
     ASSERT_TRUE(fromJson(DecodeJson(R"({@B:7,"unknown":[],@1:-3})"), user));
     EXPECT_EQ(std::tie(user.gameMoney, user.bestGameMoney, user.FolderMaxNum), std::tuple(-3, 7, 36));
-    for (const char* text : {"", "null", "[]", "{@1:5", "{@1:5,@2:1.5}", "{@1:2147483648}", "{@1:5,@L:[3]}", "{@1:\"5\"}"})
+    for (const char* text :
+         {"", "null", "[]", "{@1:5", "{@1:5,@2:1.5}", "{@1:2147483648}", "{@1:5,@L:[3]}", "{@1:\"5\"}"})
         EXPECT_FALSE(fromJson(DecodeJson(text), user)) << text;
     EXPECT_EQ(user.gameMoney, -3);
 
     UserStageDictionary stages;
     ASSERT_TRUE(fromJson(DecodeJson("{@N:[{@O:5,@P:1},{@O:2},{@O:5,@P:3}]}"), stages));
-    for (const char* text : {"{}", "{@N:null}", "{@Q:[]}", "7"}) EXPECT_FALSE(fromJson(DecodeJson(text), stages)) << text;
+    for (const char* text : {"{}", "{@N:null}", "{@Q:[]}", "7"})
+        EXPECT_FALSE(fromJson(DecodeJson(text), stages)) << text;
     EXPECT_EQ(EncodeJson(toJson(stages)), "{@N:[{@O:5,@P:3},{@O:2,@P:0}]}");
 }
 
@@ -199,9 +204,15 @@ TEST_F(PlayerData, AnUnreadableLocalEntryIsSetAsideForTheDefaults) {
 }
 
 TEST_F(PlayerData, APlayRaisesBestsAndTotalsUnderTheSkillThatWasFired) {
-    EXPECT_TRUE(UserModel::SetResultUserData({.gameMoney = 30, .score = 900, .totalEraserBlock = 40, .maxCombo = 6, .gameMcoin = 2}));
+    EXPECT_TRUE(UserModel::SetResultUserData(
+        {.gameMoney = 30, .score = 900, .totalEraserBlock = 40, .maxCombo = 6, .gameMcoin = 2}));
     for (int skill = 1; skill <= 7; ++skill)
-        EXPECT_FALSE(UserModel::SetResultUserData({.gameMoney = 1, .score = 900, .totalEraserBlock = 1, .skillId = skill, .skillBootCount = skill, .skillEraserBlockCount = 10 * skill}));
+        EXPECT_FALSE(UserModel::SetResultUserData({.gameMoney = 1,
+                                                   .score = 900,
+                                                   .totalEraserBlock = 1,
+                                                   .skillId = skill,
+                                                   .skillBootCount = skill,
+                                                   .skillEraserBlockCount = 10 * skill}));
     EXPECT_THAT(EncodeJson(toJson(userDto())),
                 testing::StartsWith("{@1:10037,@2:900,@3:1,@4:2,@5:3,@6:4,@7:5,@8:10,@9:30,@A:7200,@B:30,@C:37,@D:40,"
                                     "@E:47,@F:8,@G:6,@H:1,@I:2,@J:2,"));

@@ -16,8 +16,10 @@ protected:
     SheetImport() {
         server.Get("/exec", [this](const httplib::Request& request, httplib::Response& response) {
             const auto body = bodies.find(request.get_param_value("sheetName"));
-            if (body == bodies.end()) response.status = 404;
-            else response.set_content(body->second, "application/json");
+            if (body == bodies.end())
+                response.status = 404;
+            else
+                response.set_content(body->second, "application/json");
         });
         thread = std::jthread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();

@@ -51,11 +51,15 @@ TEST(Table, FindsTheLastRecordOfAKeyAndNoneUnderZero) {
 TEST(Table, ABadRowIsNamedAndLeavesTheOldRecords) {
     Table<ComboRecord> table;
     table.SetData(sheetOf(4, {{"1", "old", "-2", "0.5"}}));
-    const Sheet badRows{{"2", "", "1.5", "1"}, {"2", "", "", "1"},   {"2", "", "2147483648", "1"}, {"2", "", "+-1", "1"},
-                        {"2", "", "1", "nan"}, {"2", "", "1", "1s"}, {"", "", "", "", "past the header"}};
+    const Sheet badRows{
+        {"2", "", "1.5", "1"}, {"2", "", "", "1"},   {"2", "", "2147483648", "1"},       {"2", "", "+-1", "1"},
+        {"2", "", "1", "nan"}, {"2", "", "1", "1s"}, {"", "", "", "", "past the header"}};
     for (const auto& row : badRows)
-        EXPECT_THAT([&] { table.SetData(sheetOf(4, {{"3", "", "0", "0"}, row})); },
-                    ThrowsMessage<TableParseException>(StrEq("4 行目のパースに失敗。")))
+        EXPECT_THAT(
+            [&] {
+                table.SetData(sheetOf(4, {{"3", "", "0", "0"}, row}));
+            },
+            ThrowsMessage<TableParseException>(StrEq("4 行目のパースに失敗。")))
             << testing::PrintToString(row);
     EXPECT_THROW(table.SetData(sheetOf(3, {{"1", "", "1", "1"}})), TableParseException);
     EXPECT_THROW(table.SetData({}), TableParseException);

@@ -19,10 +19,16 @@ struct TableKind {
 
 template <class... Records>
 constexpr std::array<TableKind, sizeof...(Records)> kindsOf() {
-    return {TableKind{Records::kTable, []() -> std::unique_ptr<ITable> { return std::make_unique<Table<Records>>(); }}...};
+    return {
+        TableKind{Records::kTable, []() -> std::unique_ptr<ITable> { return std::make_unique<Table<Records>>(); }}...};
 }
 
-constexpr auto kTableKinds = kindsOf<CharacterRecord, CharacterSkillRecord, clear_bonusRecord, ComboRecord, EventGameRuleNameRecord, EventMasterRecord, GachaRecord, MissionRecord, MissionGroupRecord, PhotoEffectNameRecord, PhotoMasterRecord, PostRecord, PostUpRecord, RespawnRecord, SelectTextMasterRecord, SkillPriceRecord, SkillShopRecord, SoundMasterRecord, StageRecord, StageMasterRecord, StressMasterRecord, StressNameRecord, StressNameMasterRecord, testdataRecord, TextMasterRecord, VoiceMasterRecord>();
+constexpr auto kTableKinds =
+    kindsOf<CharacterRecord, CharacterSkillRecord, clear_bonusRecord, ComboRecord, EventGameRuleNameRecord,
+            EventMasterRecord, GachaRecord, MissionRecord, MissionGroupRecord, PhotoEffectNameRecord, PhotoMasterRecord,
+            PostRecord, PostUpRecord, RespawnRecord, SelectTextMasterRecord, SkillPriceRecord, SkillShopRecord,
+            SoundMasterRecord, StageRecord, StageMasterRecord, StressMasterRecord, StressNameRecord,
+            StressNameMasterRecord, testdataRecord, TextMasterRecord, VoiceMasterRecord>();
 
 std::string withCause(const std::exception& error) {
     try {

@@ -47,7 +47,8 @@ std::vector<Missions> missionGroups() {
 }
 
 bool isOpen(const MasterMissionDto* mission) {
-    return mission->status == Common::MISSION_STATUS_NOT_ACHIEVED || mission->status == Common::MISSION_STATUS_ACHIEVEMENT;
+    return mission->status == Common::MISSION_STATUS_NOT_ACHIEVED ||
+           mission->status == Common::MISSION_STATUS_ACHIEVEMENT;
 }
 
 } // namespace

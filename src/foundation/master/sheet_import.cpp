@@ -74,7 +74,8 @@ std::optional<Sheet> SpreadSheetReader::GetSheet(std::string_view source, std::s
 
 std::vector<std::string> importSheets(const SpreadSheetReader& reader, std::string_view source,
                                       const std::filesystem::path& folder, const Progress& progress) {
-    if (!reader.IsTargetSource(source)) throw std::runtime_error("The source is not an HTTPS address on the given host");
+    if (!reader.IsTargetSource(source))
+        throw std::runtime_error("The source is not an HTTPS address on the given host");
     auto names = reader.GetSheetNames(source, progress);
     if (!names) throw std::runtime_error("Could not fetch the names of the sheets");
     // Besides leaving scratch sheets alone, this keeps a sheet's name from choosing a path.

@@ -103,9 +103,7 @@ bool UserModel::SetResultUserData(const PlayTotals& play) {
 int UserModel::SetMissionReceived(const MasterMissionDto& mission) {
     if (mission.status == Common::MISSION_STATUS_ALREADY_RECEIVED) return Common::RECEIVED_RESULT_TYPE_DUPRICATE;
     switch (mission.givingItemTypeId) {
-    case Common::GIVING_ITEM_TYPE_COIN:
-        UpdateGameMoney(mission.amount);
-        return Common::RECEIVED_RESULT_TYPE_SUCCESS;
+    case Common::GIVING_ITEM_TYPE_COIN: UpdateGameMoney(mission.amount); return Common::RECEIVED_RESULT_TYPE_SUCCESS;
     case Common::GIVING_ITEM_TYPE_CHARACTER:
         if (GetUserCharacterDtoByCharacterId(mission.givingItemId)) return Common::RECEIVED_RESULT_TYPE_DUPRICATE;
         InserUserCharacterDto(mission.givingItemId);
@@ -140,22 +138,34 @@ void UserModel::InsertUserPhotoDto(int photoId) {
     userData().SaveUserPhotoDtoList();
 }
 
-void UserModel::SetUserConfigDtoBySe(float volume) { setVolume(&UserConfigDto::seVolume, volume); }
+void UserModel::SetUserConfigDtoBySe(float volume) {
+    setVolume(&UserConfigDto::seVolume, volume);
+}
 
-void UserModel::SetUserConfigDtoByBgm(float volume) { setVolume(&UserConfigDto::bgmVolume, volume); }
+void UserModel::SetUserConfigDtoByBgm(float volume) {
+    setVolume(&UserConfigDto::bgmVolume, volume);
+}
 
-void UserModel::SetUserConfigDtoByVoice(float volume) { setVolume(&UserConfigDto::voiceVolume, volume); }
+void UserModel::SetUserConfigDtoByVoice(float volume) {
+    setVolume(&UserConfigDto::voiceVolume, volume);
+}
 
-void UserModel::SetUserFuel() { UpdateGameMoney(10000); }
+void UserModel::SetUserFuel() {
+    UpdateGameMoney(10000);
+}
 
 void UserModel::SetAllUserFuel() {
     changeUser().CharacterList.clear();
     for (const CharacterRecord& character : masterTable<CharacterRecord>()) InserUserCharacterDto(character.id);
 }
 
-void UserModel::SetFuelPlay() { add(changeUser().totalPlay, 1); }
+void UserModel::SetFuelPlay() {
+    add(changeUser().totalPlay, 1);
+}
 
-void UserModel::SetFuelScore() { add(changeUser().totalScore, 10'000'000); }
+void UserModel::SetFuelScore() {
+    add(changeUser().totalScore, 10'000'000);
+}
 
 void UserModel::SetFuelMission(const MissionFuel& fuel) {
     UserDto& user = changeUser();

@@ -7,7 +7,8 @@
 namespace morvex {
 
 void LogUtil::Log(std::string_view message, Level level) {
-    if (static_cast<int>(level) <= settings().number("logLevel")) fmt::print(stderr, "<{}> {}\n", static_cast<int>(level), message);
+    if (static_cast<int>(level) <= settings().number("logLevel"))
+        fmt::print(stderr, "<{}> {}\n", static_cast<int>(level), message);
 }
 
 } // namespace morvex
