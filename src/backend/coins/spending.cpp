@@ -1,0 +1,74 @@
+#include "backend/coins/spending.hpp"
+
+#include "backend/coins/coin_views.hpp"
+#include "backend/queue/comm_contoller.hpp"
+
+namespace morvex {
+namespace {
+
+CommContoller& queue() {
+    return *CommContoller::Instance();
+}
+
+// Each step queues the next with a copy of the purchase, so the queue alone keeps it alive.
+
+void settle(const Purchase& purchase) {
+    refreshCoinView();
+    queue().Wait(purchase.onSettled);
+}
+
+void buy(const Purchase& purchase, int price, const char* currency, Action<> next) {
+    const auto grant = [=](int uses) {
+        // A fault in a window's handler must not keep the coins from being taken.
+        guarded([&] { invokeIfSet(purchase.grant); });
+        guarded([&] { invokeIfSet(purchase.onBought, Receipt{price, uses}); });
+        next();
+    };
+    queue().BuyItem(purchase.catalog, purchase.itemId, price, currency, grant,
+                    [=](ErrorCode) { invokeIfSet(purchase.onRefused); });
+}
+
+/// The service sells an item for one currency only. So the player is lent the price in the working currency, buys with
+/// that, and pays it back in both kinds of coins.
+void buyWithBothKinds(const Purchase& purchase, int price, int free) {
+    const auto payBack = [=] {
+        queue().SubtractVirtualCurrency(
+            price - free, free, [=] { settle(purchase); }, [=](ErrorCode) { settle(purchase); });
+    };
+    queue().AddUserVirtualCurrency(price, kWorkingCoins, [=](int) { buy(purchase, price, kWorkingCoins, payBack); });
+}
+
+void pay(const Purchase& purchase, const CatalogItemDate& item, const Balances& balances) {
+    const int price = item.priceIn(kWorkingCoins), free = amountOf(balances, kFreeCoins);
+    if (free >= price) {
+        buy(purchase, item.priceIn(kFreeCoins), kFreeCoins, [=] { settle(purchase); });
+    } else if (coinTotal(balances) >= price) {
+        buyWithBothKinds(purchase, price, free);
+    } else {
+        invokeIfSet(purchase.onRefused);
+    }
+}
+
+bool isForSale(const CatalogItemDate* item) {
+    return item && item->priceIn(kWorkingCoins) > 0 && item->priceIn(kFreeCoins) > 0;
+}
+
+} // namespace
+
+void spendCoins(Purchase purchase) {
+    queue().GetCatalogItems(purchase.catalog, [purchase](const Catalog& catalog) {
+        const CatalogItemDate* item = findItem(catalog, purchase.itemId);
+        if (!isForSale(item)) return invokeIfSet(purchase.onRefused);
+        queue().GetVirtualCurrency(
+            [purchase, item = *item](const Balances& balances) { pay(purchase, item, balances); });
+    });
+}
+
+void fetchCoinPrice(const std::string& catalog, const std::string& itemId, Action<int> show) {
+    queue().GetCatalogItems(catalog, [=](const Catalog& items) {
+        const CatalogItemDate* item = findItem(items, itemId);
+        invokeIfSet(show, isForSale(item) ? item->priceIn(kWorkingCoins) : 0);
+    });
+}
+
+} // namespace morvex

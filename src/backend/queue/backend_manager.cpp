@@ -1,0 +1,306 @@
+#include "backend/queue/backend_manager.hpp"
+
+#include "backend/queue/connection.hpp"
+#include "engine/files/profile.hpp"
+#include "foundation/player/user_data.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace morvex {
+namespace {
+
+using Json = nlohmann::json;
+using Envelope = service::Client::Envelope;
+
+/// Sends one call. `read` turns its result into a value for `success`; a result of another shape is a failure.
+template <class Read, class Value = std::invoke_result_t<Read, const Json&>>
+void ask(const Envelope& envelope, Json arguments, Read read, std::type_identity_t<Action<const Value&>> success,
+         Failure failure) {
+    serviceConnection().client().send(envelope, std::move(arguments), [=](ErrorCode code, const Json& result) {
+        if (code != ErrorCode::Success) return invokeIfSet(failure, code);
+        std::optional<Value> value;
+        try {
+            value = read(result);
+        } catch (const Json::exception&) {
+            return invokeIfSet(failure, ErrorCode::MalformedAnswer);
+        }
+        invokeIfSet(success, *value);
+    });
+}
+
+/// Sends one call whose result says nothing.
+void tell(const Envelope& envelope, Json arguments, Action<> success, Failure failure) {
+    serviceConnection().client().send(envelope, std::move(arguments), [=](ErrorCode code, const Json&) {
+        code == ErrorCode::Success ? invokeIfSet(success) : invokeIfSet(failure, code);
+    });
+}
+
+template <class Value>
+auto field(const char* name) {
+    return [name](const Json& result) { return result.at(name).get<Value>(); };
+}
+
+/// Reads each element of the array under `name`.
+template <class Read>
+auto listOf(const char* name, Read read) {
+    return [=](const Json& result) {
+        std::vector<std::invoke_result_t<Read, const Json&>> list;
+        for (const Json& element : result.at(name).get_ref<const Json::array_t&>()) list.push_back(read(element));
+        return list;
+    };
+}
+
+std::string displayNameIn(const Json& object) {
+    const Json& name = object.at("displayName");
+    return name.is_null() ? "" : name.get<std::string>();
+}
+
+struct LoginResult {
+    std::string token;
+    std::string playerId;
+    bool newlyCreated;
+};
+
+LoginResult readLogin(const Json& result) {
+    return {result.at("token"), result.at("playerId"), result.at("newlyCreated")};
+}
+
+LeaderboardDate readRow(const Json& entry) {
+    const int position = static_cast<int>(entry.at("position").get<unsigned>() + 1);
+    return {entry.at("playerId"), position, displayNameIn(entry), entry.at("statValue")};
+}
+
+CatalogItemDate readCatalogItem(const Json& item) {
+    return {item.at("itemId"), item.at("catalogVersion"), displayNameIn(item), item.at("description"),
+            item.at("prices")};
+}
+
+InventoryItem readInstance(const Json& instance) {
+    return {instance.at("catalogVersion"), instance.at("itemId"), displayNameIn(instance),
+            instance.value("remainingUses", -1)};
+}
+
+NewsDate readNews(const Json& item) {
+    const std::chrono::seconds sinceEpoch(item.at("timestamp").get<std::int64_t>());
+    return {std::chrono::sys_seconds(sinceEpoch), item.at("title"), item.at("body")};
+}
+
+struct ScriptOutcome {
+    std::string error;
+    std::string value;
+};
+
+ScriptOutcome readScriptOutcome(const Json& result) {
+    const auto textIn = [](const Json& object, const char* name) {
+        return object.contains(name) && !object[name].is_null() ? object[name].get<std::string>() : "";
+    };
+    if (!textIn(result, "error").empty()) return {.error = textIn(result, "error")};
+    const Json returned = result.value("functionResult", Json());
+    if (!returned.is_object()) return {.error = "NoResult"};
+    return {textIn(returned, "Error"), textIn(returned, "Value")};
+}
+
+Json pageQuery(const std::string& statistic, int start, int count) {
+    return {{"statisticName", statistic}, {"startPosition", start}, {"maxResultsCount", count}};
+}
+
+Json aroundPlayerQuery(const std::string& statistic, int count) {
+    return {{"statisticName", statistic}, {"playerId", UserDate::Instance()->AccountId}, {"maxResultsCount", count}};
+}
+
+void askForRows(const Envelope& envelope, Json query, Action<const Leaderboard&> success, Failure failure) {
+    ask(envelope, std::move(query), listOf("leaderboard", readRow), std::move(success), std::move(failure));
+}
+
+/// The first answer only tells which version is the current one.
+void askForPreviousRows(const Envelope& envelope, Json query, Action<const Leaderboard&> success, Failure failure) {
+    const auto askAgain = [=](int version) mutable {
+        query["version"] = std::int64_t{version} - 1;
+        askForRows(envelope, query, success, failure);
+    };
+    ask(envelope, query, field<int>("version"), askAgain, failure);
+}
+
+} // namespace
+
+void BackendManager::Login(Action<> success, Failure failure, const CallId& id) {
+    // The profile is part of the login: without it, an account that has a name could be asked for one.
+    const auto fetchProfile = [=, this](const LoginResult& login) {
+        const auto complete = [=, this](const std::string& name) {
+            token_ = login.token;
+            newlyCreated_ = login.newlyCreated;
+            UserDate::Instance()->AccountId = login.playerId;
+            UserDate::Instance()->UserName = name;
+            invokeIfSet(success);
+        };
+        ask({"GetPlayerProfile", login.token}, {{"playerId", login.playerId}}, displayNameIn, complete, failure);
+    };
+    ask({.operation = "LoginWithDevice", .callId = id}, {{"deviceId", profile().deviceId()}, {"createAccount", true}},
+        readLogin, fetchProfile, failure);
+}
+
+void BackendManager::LoginWithEmailAddress(const std::string& email, const std::string& password, Action<> success,
+                                           Failure failure) {
+    const auto linkDevice = [=, this](const LoginResult& login) {
+        const auto complete = [=, this] {
+            token_ = login.token;
+            invokeIfSet(success);
+        };
+        tell({"LinkDevice", login.token}, {{"deviceId", profile().deviceId()}, {"forceLink", true}}, complete, failure);
+    };
+    ask({"LoginWithEmailAddress"}, {{"email", email}, {"password", password}}, readLogin, linkDevice, failure);
+}
+
+void BackendManager::AddUsernamePassword(const std::string& email, const std::string& password, Action<> success,
+                                         Failure failure, const CallId& id) {
+    const auto logIn = [=, this] { LoginWithEmailAddress(email, password, success, failure); };
+    tell({"AddUsernamePassword", token_, id},
+         {{"username", UserDate::Instance()->AccountId}, {"email", email}, {"password", password}}, logIn, failure);
+}
+
+void BackendManager::UpdateDisplayName(const std::string& name, Action<> success, Failure failure) {
+    const auto keep = [success](const std::string& confirmed) {
+        preferences().setString("DisplayName", confirmed);
+        preferences().save();
+        UserDate::Instance()->UserName = confirmed;
+        invokeIfSet(success);
+    };
+    ask({"UpdateDisplayName", token_}, {{"displayName", name}}, displayNameIn, keep, failure);
+}
+
+void BackendManager::UpdateUserData(const TextsByKey& data, Permission permission, Action<> success, Failure failure) {
+    tell({"UpdateUserData", token_}, {{"data", data}, {"permission", permission}}, success, failure);
+}
+
+void BackendManager::GetUserDate(const std::string& playerId, const std::optional<std::vector<std::string>>& keys,
+                                 Action<const TextsByKey&> success, Failure failure) {
+    ask({"GetUserData", token_}, {{"playerId", playerId}, {"keys", keys ? Json(*keys) : Json()}},
+        field<TextsByKey>("data"), success, failure);
+}
+
+void BackendManager::UpdatePlayerStatistics(const std::string& statistic, int value, Action<> success, Failure failure,
+                                            const CallId& id) {
+    const Json entry = {{"name", statistic}, {"value", value}};
+    tell({"UpdatePlayerStatistics", token_, id}, {{"statistics", Json::array({entry})}}, success, failure);
+}
+
+void BackendManager::GetLeaderboard(const std::string& statistic, int start, int count,
+                                    Action<const Leaderboard&> success, Failure failure) {
+    askForRows({"GetLeaderboard", token_}, pageQuery(statistic, start, count), success, failure);
+}
+
+void BackendManager::GetLeaderboardAroundPlayer(const std::string& statistic, int count,
+                                                Action<const Leaderboard&> success, Failure failure) {
+    askForRows({"GetLeaderboardAroundPlayer", token_}, aroundPlayerQuery(statistic, count), success, failure);
+}
+
+void BackendManager::GetPrevLeaderboard(const std::string& statistic, int start, int count,
+                                        Action<const Leaderboard&> success, Failure failure) {
+    askForPreviousRows({"GetLeaderboard", token_}, pageQuery(statistic, start, count), success, failure);
+}
+
+void BackendManager::GetPrevGetLeaderboardAroundPlayer(const std::string& statistic, int count,
+                                                       Action<const Leaderboard&> success, Failure failure) {
+    askForPreviousRows({"GetLeaderboardAroundPlayer", token_}, aroundPlayerQuery(statistic, count), success, failure);
+}
+
+void BackendManager::GetCatalogItems(const std::string& catalogVersion, Action<const Catalog&> success,
+                                     Failure failure) {
+    ask({"GetCatalogItems", token_}, {{"catalogVersion", catalogVersion}}, listOf("catalog", readCatalogItem), success,
+        failure);
+}
+
+void BackendManager::BuyItem(const std::string& catalogVersion, const std::string& itemId, int price,
+                             const std::string& currency, Action<int> success, Failure failure, const CallId& id) {
+    ask({"PurchaseItem", token_, id},
+        {{"catalogVersion", catalogVersion}, {"itemId", itemId}, {"price", price}, {"currency", currency}},
+        field<int>("remainingUses"), success, failure);
+}
+
+void BackendManager::ConsumeItem(const std::string& itemId, int count, Action<> success, Failure failure,
+                                 const CallId& id) {
+    const auto lastInstance = [itemId](const Json& result) {
+        std::string instanceId;
+        for (const Json& instance : result.at("inventory")) {
+            if (instance.at("itemId") == itemId) instanceId = instance.at("instanceId");
+        }
+        return instanceId;
+    };
+    const auto consume = [=, token = token_](const std::string& instanceId) {
+        if (count == 0) return invokeIfSet(success);
+        if (instanceId.empty()) return invokeIfSet(failure, ErrorCode::ItemNotHeld);
+        tell({"ConsumeItem", token, id}, {{"instanceId", instanceId}, {"count", count}}, success, failure);
+    };
+    // The read carries the id too: a retry must see the instance that its first try may have used up.
+    ask({"GetUserInventory", token_, id}, {}, lastInstance, consume, failure);
+}
+
+void BackendManager::GetUserInventory(Action<const Inventory&> success, Failure failure) {
+    ask({"GetUserInventory", token_}, {}, listOf("inventory", readInstance), success, failure);
+}
+
+Routine BackendManager::GetUserInventoryCount(std::string itemId, Action<int> success, Failure failure) {
+    const auto answered = std::make_shared<bool>(false);
+    GetUserInventory(
+        [=](const Inventory& inventory) {
+            *answered = true;
+            invokeIfSet(success, usesOf(inventory, itemId));
+        },
+        [=](ErrorCode code) {
+            *answered = true;
+            invokeIfSet(failure, code);
+        });
+    while (!*answered) co_await nextFrame();
+}
+
+void BackendManager::AddUserVirtualCurrency(int amount, const std::string& currency, Action<int> success,
+                                            Failure failure, const CallId& id) {
+    ask({"AddUserVirtualCurrency", token_, id}, {{"amount", amount}, {"currency", currency}}, field<int>("balance"),
+        success, failure);
+}
+
+void BackendManager::SubtractUserVirtualCurrency(int amount, const std::string& currency, Action<int> success,
+                                                 Failure failure, const CallId& id) {
+    ask({"SubtractUserVirtualCurrency", token_, id}, {{"amount", amount}, {"currency", currency}},
+        field<int>("balance"), success, failure);
+}
+
+void BackendManager::GetUserVirtualCurrency(const std::string& currency, Action<int> success, Failure failure) {
+    const auto handOn = [=](const Balances& balances) { invokeIfSet(success, amountOf(balances, currency)); };
+    GetVirtualCurrency({currency}, handOn, failure);
+}
+
+void BackendManager::GetVirtualCurrency(std::vector<std::string> currencies, Action<const Balances&> success,
+                                        Failure failure) {
+    const auto readBalances = [currencies = std::move(currencies)](const Json& result) {
+        Balances balances;
+        for (const auto& [currency, amount] : result.at("balances").get<std::map<std::string, int>>()) {
+            if (std::ranges::count(currencies, currency) > 0) balances.push_back({currency, amount});
+        }
+        return balances;
+    };
+    ask({"GetUserInventory", token_}, {}, readBalances, success, failure);
+}
+
+void BackendManager::GetNews(int count, Action<const NewsList&> success, Failure failure) {
+    ask({"GetTitleNews", token_}, {{"count", count}}, listOf("news", readNews), success, failure);
+}
+
+void BackendManager::GetTitleData(const std::vector<std::string>& keys, Action<const TextsByKey&> success,
+                                  Failure failure) {
+    ask({"GetTitleData", token_}, {{"keys", keys}}, field<TextsByKey>("data"), success, failure);
+}
+
+void BackendManager::ExecuteServerScript(const std::string& function, const Json& parameter,
+                                         Action<const std::string&> success, Action<const std::string&> scriptError,
+                                         Failure failure, const CallId& id) {
+    const auto handOn = [=](const ScriptOutcome& outcome) {
+        outcome.error.empty() ? invokeIfSet(success, outcome.value) : invokeIfSet(scriptError, outcome.error);
+    };
+    ask({"ExecuteServerScript", token_, id}, {{"functionName", function}, {"parameter", parameter}}, readScriptOutcome,
+        handOn, failure);
+}
+
+} // namespace morvex

@@ -1,0 +1,106 @@
+#include "backend/queue/comm_contoller.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+namespace morvex {
+namespace {
+
+/// The service has understood the call and said no, so it will say no again. The player gets a way out.
+bool isBeyondRetry(ErrorCode code) {
+    return code == ErrorCode::ScriptError || code == ErrorCode::WrongPrice || code == ErrorCode::ItemNotFound;
+}
+
+} // namespace
+
+void CommContoller::awake() {
+    SingletonComponent::awake();
+    SetStressImage();
+    HideUI();
+}
+
+void CommContoller::AddRequest(Request request) {
+    requests_.push_back(std::move(request));
+    if (requests_.size() == 1) DoRequest();
+}
+
+void CommContoller::DoRequest() {
+    failed_ = false;
+    ShowUI(requests_.front().uITypes);
+    // A copy: a request that needs no call has left the queue before it returns.
+    const Action<> request = requests_.front().request;
+    request();
+}
+
+void CommContoller::onFailure(ErrorCode code, const Manner& manner) {
+    if (code == manner.endsAtOnce) return CancelRequest(code);
+    failed_ = true;
+    ShowUI(manner.failed == UITypes::Retry && isBeyondRetry(code) ? UITypes::RetryOrCancel : manner.failed, code);
+}
+
+void CommContoller::OnRetry() {
+    if (failed_) DoRequest();
+}
+
+void CommContoller::OnCancel() {
+    if (failed_) CancelRequest(currErrorCode_);
+}
+
+void CommContoller::CancelRequest(ErrorCode code) {
+    failed_ = false;
+    HideUI();
+    endRequest(code);
+}
+
+void CommContoller::endRequest(ErrorCode code) {
+    guarded([&] { requests_.front().callback(code); });
+    PopRequestAndDoNext();
+}
+
+void CommContoller::PopRequestAndDoNext() {
+    requests_.pop_front();
+    if (!requests_.empty()) return DoRequest();
+    HideUI();
+    SetBlack(scenes().activeName() != "Home");
+}
+
+void CommContoller::ShowUI(UITypes type, ErrorCode code) {
+    using enum UITypes;
+    object().setActive(true);
+    if (type != Gacha && type != Wait) {
+        parts_.Panels->setActive(type != Indicator);
+        parts_.indicator->object().setActive(type == Indicator);
+        parts_.WordSet->setActive(type == Indicator);
+        parts_.retryButton->setActive(type == Retry || type == RetryOrCancel);
+        parts_.cencelButton->setActive(type == Cancel || type == RetryOrCancel);
+        parts_.LoadPanael_IOS->setActive(false);
+    }
+    currErrorCode_ = code;
+    parts_.messageText->setText(service::nameOf(code));
+}
+
+void CommContoller::ShowUI_Indicator() {
+    ShowUI_Indicator_Second();
+    after(parts_.LoadTime, &CommContoller::Load_IOS);
+}
+
+void CommContoller::ShowUI_Indicator_Second() {
+    // The error panel stays: without its buttons the failed request could never end.
+    if (!failed_) ShowUI(UITypes::Indicator);
+}
+
+void CommContoller::Load_IOS_Complete() {
+    cancelTimers();
+    parts_.LoadPanael_IOS->setActive(false);
+}
+
+void CommContoller::SetBlack(bool shown) {
+    parts_.Black->setActive(shown);
+}
+
+void CommContoller::SetStressImage() {
+    parts_.indicator->picture = randomOf(parts_.stress_image);
+}
+
+} // namespace morvex

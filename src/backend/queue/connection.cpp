@@ -1,0 +1,58 @@
+#include "backend/queue/connection.hpp"
+
+#include "backend/queue/comm_contoller.hpp"
+#include "engine/engine.hpp"
+#include "engine/files/profile.hpp"
+#include "foundation/player/user_data.hpp"
+
+namespace morvex {
+namespace {
+
+using namespace std::chrono_literals;
+using Pace = service::Client::Pace;
+
+std::unique_ptr<service::FaultyTransport> open(const ServiceConnection::Options& options) {
+    service::Sources sources{.dropSeed = options.seed};
+    if (options.simulated) sources.wallClock = [&clock = clocks()] { return clock.wallNow(); };
+    const std::string location =
+        options.location.empty() ? (profile().folder() / "service.db").string() : options.location;
+    return std::make_unique<service::FaultyTransport>(service::openTransport(location, dataPath(), std::move(sources)));
+}
+
+class QueuedSaves final : public RemoteSaves {
+public:
+    void upload(Texts texts, std::function<void()> done) override {
+        CommContoller::Instance()->UpdateUserData(std::move(texts), Permission::Private, std::move(done));
+    }
+
+    void download(std::vector<std::string> keys, std::function<bool(const Texts&)> accept,
+                  std::function<void()> done) override {
+        CommContoller::Instance()->GetUserData(
+            "", std::move(keys), [done = std::move(done)](const Texts&) { invokeIfSet(done); }, std::move(accept));
+    }
+};
+
+} // namespace
+
+ServiceConnection::ServiceConnection(const Options& options)
+    : ServiceConnection(open(options), options.simulated ? Pace::NextFrame : Pace::Background) {}
+
+ServiceConnection::ServiceConnection(std::unique_ptr<service::FaultyTransport> transport, Pace pace)
+    : faults_(*transport), client_(std::move(transport), pace) {
+    runWide<FrameEvents>().onAnswers(*this, [this] { client_.deliverAnswers(); });
+}
+
+void connectToService(const ServiceConnection::Options& options) {
+    Runtime::current().emplace<ServiceConnection>(options);
+    userData().connect(std::make_unique<QueuedSaves>());
+}
+
+void finishRequests() {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (CommContoller::Instance()->isCallInFlight() && std::chrono::steady_clock::now() < deadline) {
+        guarded([] { serviceConnection().client().deliverAnswers(); });
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+} // namespace morvex
