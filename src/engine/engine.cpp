@@ -1,12 +1,15 @@
 #include "engine/engine.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/tween.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/files/profile.hpp"
 #include "engine/files/settings.hpp"
 #include "engine/input/pointer.hpp"
 #include "engine/net/network.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/time/scheduler.hpp"
 
 namespace morvex {
@@ -36,8 +39,11 @@ void Engine::step(double realSeconds) {
     runWide<FrameEvents>().onAnswers.emit();
 
     scenes().runFirstRuns();
+    physics::advance();
     scenes().runUpdates();
     runWide<Scheduler>().tick();
+    tween::advanceAll();
+    Animator::advanceAll();
 
     scenes().endFrame();
 }
