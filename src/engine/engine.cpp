@@ -1,8 +1,8 @@
 #include "engine/engine.hpp"
 
-#include "engine/audio/audio.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/tween.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/files/profile.hpp"
