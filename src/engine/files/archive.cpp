@@ -11,14 +11,14 @@ namespace morvex {
 
 std::size_t MemoryStream::read(std::span<char> buffer) {
     if (position_ >= length()) return 0;
-    const std::size_t count = bytes_->copy(buffer.data(), buffer.size(), position_);
+    const std::size_t count = bytes_.copy(buffer.data(), buffer.size(), position_);
     position_ += count;
     return count;
 }
 
 void MemoryStream::write(std::span<const char> bytes) {
-    if (position_ > length()) bytes_->resize(position_);
-    bytes_->replace(position_, bytes.size(), bytes.data(), bytes.size());
+    if (position_ > length()) bytes_.resize(position_);
+    bytes_.replace(position_, bytes.size(), bytes.data(), bytes.size());
     position_ += bytes.size();
 }
 
@@ -76,15 +76,12 @@ ZipArchive::ZipArchive(std::unique_ptr<Stream> stream)
 
 ZipArchive::~ZipArchive() = default;
 
-std::vector<std::string> ZipArchive::names() const {
-    std::vector<std::string> names;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip_.get(), 0); ++i)
-        if (const char* name = zip_get_name(zip_.get(), static_cast<zip_uint64_t>(i), 0)) names.emplace_back(name);
-    return names;
+bool ZipArchive::contains(const std::string& name) const {
+    return zip_name_locate(zip_.get(), name.c_str(), 0) >= 0;
 }
 
 std::optional<std::string> ZipArchive::read(const std::string& name) {
-    if (zip_name_locate(zip_.get(), name.c_str(), 0) < 0) return std::nullopt;
+    if (!contains(name)) return std::nullopt;
     const auto damaged = [&](const char* cause) { return FileError(fmt::format("{} is damaged: {}", name, cause)); };
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(zip_.get(), name.c_str(), 0), zip_fclose);
     if (!file) throw damaged(zip_strerror(zip_.get()));

@@ -5,7 +5,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 struct zip;
 
@@ -24,19 +23,19 @@ public:
     virtual void write(std::span<const char> bytes) = 0;
 };
 
-/// A stream over a string, which it may share with other streams.
+/// A stream over a string.
 class MemoryStream final : public Stream {
 public:
-    explicit MemoryStream(std::shared_ptr<std::string> bytes) : bytes_(std::move(bytes)) {}
+    explicit MemoryStream(std::string bytes) : bytes_(std::move(bytes)) {}
 
-    std::uint64_t length() const override { return bytes_->size(); }
+    std::uint64_t length() const override { return bytes_.size(); }
     std::uint64_t position() const override { return position_; }
     void seek(std::uint64_t position) override { position_ = position; }
     std::size_t read(std::span<char> buffer) override;
     void write(std::span<const char> bytes) override;
 
 private:
-    std::shared_ptr<std::string> bytes_;
+    std::string bytes_;
     std::uint64_t position_ = 0;
 };
 
@@ -47,7 +46,7 @@ public:
     explicit ZipArchive(std::unique_ptr<Stream> stream);
     ~ZipArchive();
 
-    std::vector<std::string> names() const;
+    bool contains(const std::string& name) const;
     /// The file's bytes, or nothing if the archive has no such file. Throws FileError if they are damaged.
     std::optional<std::string> read(const std::string& name);
 
