@@ -18,7 +18,8 @@ float playVoice(int voiceID);
 /// One of the voices from `first` to `last`, both included, each as likely as the others.
 float playVoice(int first, int last);
 
-/// The rule that music and voices share: until a clip's length has passed in real time, one of lower priority is dropped.
+/// The rule that music and voices share: until a clip's length has passed in real time, one of lower priority is
+/// dropped.
 class PriorityRule {
 public:
     bool isBusy() const;

@@ -9,7 +9,39 @@ namespace morvex {
 namespace {
 
 /// In the order of SE_ID.
-constexpr std::array kSlotNames{"Click", "DeleteStress", "SkillBomb", "SkillDeleteLine", "SkillColorChange", "SkillBigBlock", "SkillRainbowBlock", "Swipe", "OpenWindow", "CloseWindow", "Promotion", "PromotionTelop", "SkillSet", "Test", "Register", "FullRecovery", "StartBusiness", "Avoid", "Link", "StressDelete", "ClearStamp", "NotCrearStamp", "Inspiration_Combo", "ScreenShake", "Continue", "ResultPreveiw", "HighScore", "MCoinGet", "GachaSpin", "GachaPhotoGet", "Appearance_Stress", "SkillBombTap", "SkillDeleteLine_DeleteBlock"};
+constexpr std::array kSlotNames{"Click",
+                                "DeleteStress",
+                                "SkillBomb",
+                                "SkillDeleteLine",
+                                "SkillColorChange",
+                                "SkillBigBlock",
+                                "SkillRainbowBlock",
+                                "Swipe",
+                                "OpenWindow",
+                                "CloseWindow",
+                                "Promotion",
+                                "PromotionTelop",
+                                "SkillSet",
+                                "Test",
+                                "Register",
+                                "FullRecovery",
+                                "StartBusiness",
+                                "Avoid",
+                                "Link",
+                                "StressDelete",
+                                "ClearStamp",
+                                "NotCrearStamp",
+                                "Inspiration_Combo",
+                                "ScreenShake",
+                                "Continue",
+                                "ResultPreveiw",
+                                "HighScore",
+                                "MCoinGet",
+                                "GachaSpin",
+                                "GachaPhotoGet",
+                                "Appearance_Stress",
+                                "SkillBombTap",
+                                "SkillDeleteLine_DeleteBlock"};
 static_assert(kSlotNames.size() == kSeId_SkillDeleteLine_DeleteBlock + 1);
 
 std::string slotPath(std::string_view name) {
