@@ -1,7 +1,8 @@
 """Hair styles and expressions. A head's origin is 10 above its chin; the face is about 116 wide."""
 
 from pictures.draw.palette import CORAL, INK, RED, SKIN, SKY, SUN, WHITE, dark, light, mix
-from pictures.draw.svg import at, circle, clipped, ellipse, heart, inked, join, line, linear, mirrored, path, sparkle, tube
+from pictures.draw.svg import (at, circle, clipped, ellipse, heart, inked, join, line, linear, mirrored, path,
+                               sparkle, tube)
 
 FACE = "M-56-58Q0-112 56-58C61-14 36 10 0 10C-36 10-61-14-56-58Z"
 
@@ -61,10 +62,10 @@ def _framed_face(fringe, colour):
 
 
 def _bald_face(colour):
-    return join(
-        inked(mirrored(ellipse(58, -54, 13, 22, colour), circle(58, -28, 9, SKIN)),
-              path("M-56-58C-56-126 56-126 56-58C61-14 36 10 0 10C-36 10-61-14-56-58Z", SKIN)),
-        line("M-40-88Q0-112 44-84M-46-78Q0-102 48-74", dark(colour, 0.3), 3), ellipse(-22, -74, 9, 4, WHITE, opacity=0.8))
+    return join(inked(mirrored(ellipse(58, -54, 13, 22, colour), circle(58, -28, 9, SKIN)),
+                      path("M-56-58C-56-126 56-126 56-58C61-14 36 10 0 10C-36 10-61-14-56-58Z", SKIN)),
+                line("M-40-88Q0-112 44-84M-46-78Q0-102 48-74", dark(colour, 0.3), 3),
+                ellipse(-22, -74, 9, 4, WHITE, opacity=0.8))
 
 
 def _eye(kind, side, lashes):
@@ -80,7 +81,8 @@ def _eye(kind, side, lashes):
     if not lashes and kind == "open":
         return at(0, 0, ball, scale=0.8)
     lid = LIDS.get(kind, LIDS["open"])
-    return at(0, 0, clipped(path(lid + "V20H-16Z", INK), at(0, 0, ball, flip=side < 0)), line(lid, width=4.2), flip=side < 0)
+    return at(0, 0, clipped(path(lid + "V20H-16Z", INK), at(0, 0, ball, flip=side < 0)), line(lid, width=4.2),
+              flip=side < 0)
 
 
 # Drawn for the eye on the right; the other is its mirror image.
@@ -91,7 +93,8 @@ _TONGUE = "#ff8f9c"
 MOUTHS = {
     "smile": line("M-8-1Q0 7 8-1", width=3),
     "open": inked(path("M-9-3Q0-1 9-3Q8 11 0 11Q-8 11-9-3Z", "#c93b55"), width=3) + ellipse(0, 7, 4.5, 2.6, _TONGUE),
-    "laugh": inked(path("M-13-5Q0-2 13-5Q12 14 0 14Q-12 14-13-5Z", "#c93b55"), width=3) + ellipse(0, 8.5, 6.5, 4, _TONGUE),
+    "laugh": inked(path("M-13-5Q0-2 13-5Q12 14 0 14Q-12 14-13-5Z", "#c93b55"),
+                   width=3) + ellipse(0, 8.5, 6.5, 4, _TONGUE),
     "shout": inked(path("M-12 11Q-12-6 0-6Q12-6 12 11Q0 14-12 11Z", "#c93b55"), width=3) + ellipse(0, 8, 7, 3, _TONGUE),
     "o": inked(ellipse(0, 4, 5.5, 7, "#c93b55"), width=3),
     "frown": line("M-7 5Q0-2 7 5", width=3),

@@ -54,7 +54,8 @@ SKIRTS = {
 }
 
 BAG = join(tube("M-13 18Q-13-2 0-2Q13-2 13 18", "#8d5330", 4, 2.5),
-           inked(rect(-35, 14, 70, 50, "#c47a42", 9), path("M-35 23Q-35 14-26 14H26Q35 14 35 23V34Q0 48-35 34Z", "#dc965a"), width=3.5),
+           inked(rect(-35, 14, 70, 50, "#c47a42", 9),
+                 path("M-35 23Q-35 14-26 14H26Q35 14 35 23V34Q0 48-35 34Z", "#dc965a"), width=3.5),
            inked(rect(-6, 35, 12, 12, GOLD, 3), width=2.5))
 
 
@@ -89,7 +90,8 @@ def figure(outfit, pose_name, expression, holding=None):
 def _leg(outfit, leg):
     bend_x, bend_y, x, y = leg
     colour, width = (outfit.bottom_colour, 19) if outfit.bottom == "trousers" else (SKIN, 14)
-    shoe = inked(path("M-10-2Q0-7 9-2Q18 2 16 8H-10Q-12 3-10-2Z", outfit.shoes), width=3.5) + line("M4 0L9 2", light(outfit.shoes), 2)
+    shoe = inked(path("M-10-2Q0-7 9-2Q18 2 16 8H-10Q-12 3-10-2Z", outfit.shoes),
+                 width=3.5) + line("M4 0L9 2", light(outfit.shoes), 2)
     return tube(f"M13 84Q{bend_x} {bend_y} {x} {y - 4}", colour, width) + at(x, y, shoe, turn=-70 if y < 130 else 0)
 
 
@@ -106,5 +108,6 @@ def _clothes(outfit):
         shape, folds = SKIRTS[outfit.bottom]
         colour = outfit.bottom_colour
         skirt = inked(path(shape, linear(dark(colour, 0.25), colour, colour))) + line(folds, dark(colour, 0.35), 2.5)
-    shading = clipped(path(TORSO, WHITE), ellipse(0, 10, 34, 13, INK, opacity=0.14), rect(19, 0, 20, 90, INK, opacity=0.08))
+    shading = clipped(path(TORSO, WHITE), ellipse(0, 10, 34, 13, INK, opacity=0.14),
+                      rect(19, 0, 20, 90, INK, opacity=0.08))
     return join(skirt, inked(path(TORSO, outfit.top)), shading, outfit.details)

@@ -5,10 +5,10 @@ Pieces that span a place assume its frame: 640 wide, 1136 tall, the ground begin
 
 import random
 
-from pictures.draw.palette import (BLOCKS, BROWN, CORAL, GOLD, GREY, LEAF, NAVY, PAPER, RED, SKY, SOFT_INK, SUN, TEAL, WHITE, WOOD,
-                                   dark, light, mix)
-from pictures.draw.svg import (at, circle, clipped, ellipse, emoji, glow, inked, join, line, linear, merged, mirrored, path, polar,
-                               rect, scatter, sparkle, text, tube)
+from pictures.draw.palette import (
+    BLOCKS, BROWN, CORAL, GOLD, GREY, LEAF, NAVY, PAPER, RED, SKY, SOFT_INK, SUN, TEAL, WHITE, WOOD, dark, light, mix)
+from pictures.draw.svg import (at, circle, clipped, ellipse, emoji, glow, inked, join, line, linear, merged, mirrored,
+                               path, polar, rect, scatter, sparkle, text, tube)
 
 WIDTH, HEIGHT, HORIZON = 640, 1136, 440
 
@@ -35,8 +35,10 @@ def cloud(colour=WHITE):
 
 def sky(hour, bottom=HORIZON):
     box = (0, 30, WIDTH, bottom * 0.62)
-    above = (scatter(1, 46, box, sparkle(6, "#fff6cf"), circle(0, 0, 2, WHITE), circle(0, 0, 1.5, WHITE), turn=0) if hour == "night"
-             else scatter(2, 5, box, cloud((WHITE if hour != "dusk" else "#ffd9cf")), sizes=(0.5, 1), turn=0))
+    if hour == "night":
+        above = scatter(1, 46, box, sparkle(6, "#fff6cf"), circle(0, 0, 2, WHITE), circle(0, 0, 1.5, WHITE), turn=0)
+    else:
+        above = scatter(2, 5, box, cloud("#ffd9cf" if hour == "dusk" else WHITE), sizes=(0.5, 1), turn=0)
     return rect(0, 0, WIDTH, bottom, linear(*HOURS[hour][0])) + at(0, 0, above, opacity=0.85)
 
 
@@ -50,9 +52,10 @@ def _towers(seed, wall, lit, tallest, base):
     while x < WIDTH:
         width, height = dice.choice((46, 60, 74)), round(tallest * dice.uniform(0.4, 1))
         top = base - height
-        parts += [rect(x, top, width, height, wall, 3), dice.random() < 0.4 and rect(x + 12, top - 9, width - 24, 12, wall, 2)]
-        panes = (f"M{x + across} {y}h7v10h-7z" for across in range(12, width - 12, 14) for y in range(top + 12, base - 12, 20)
-                 if dice.random() < 0.7)
+        parts += [rect(x, top, width, height, wall, 3),
+                  dice.random() < 0.4 and rect(x + 12, top - 9, width - 24, 12, wall, 2)]
+        panes = (f"M{x + across} {y}h7v10h-7z" for across in range(12, width - 12, 14)
+                 for y in range(top + 12, base - 12, 20) if dice.random() < 0.7)
         parts.append(lit and path("".join(panes), lit, opacity=0.85))
         x += width + dice.randint(2, 14)
     return join(parts)
@@ -63,7 +66,8 @@ def city(hour, tallest=190):
 
 
 def hills(colour, height=70):
-    return join(path(f"M0 440V{440 - height}Q130 {400 - height} 300 {455 - height}T640 {420 - height}V440Z", colour, opacity=0.6),
+    return join(path(f"M0 440V{440 - height}Q130 {400 - height} 300 {455 - height}T640 {420 - height}V440Z", colour,
+                     opacity=0.6),
                 path(f"M0 440V415Q190 {460 - height} 360 412T640 400V440Z", colour))
 
 
@@ -74,12 +78,14 @@ def mountain(colour="#7d9bdc"):
 
 def moon(radius):
     return join(glow(0, 0, radius * 2, "#fff3b0", 0.6), circle(0, 0, radius, "#fff1ad"),
-                (circle(x * radius, y * radius, r * radius, "#f5df8c") for x, y, r in ((-0.3, -0.3, 0.2), (0.35, 0.1, 0.26), (-0.2, 0.5, 0.13))))
+                (circle(x * radius, y * radius, r * radius, "#f5df8c")
+                 for x, y, r in ((-0.3, -0.3, 0.2), (0.35, 0.1, 0.26), (-0.2, 0.5, 0.13))))
 
 
 def firework(colour, radius=60):
     return glow(0, 0, radius, colour, 0.35) + join(
-        at(0, 0, line(f"M0 {-radius * 0.35:.0f}V{-radius * 0.8:.0f}", colour, 3), circle(0, -radius, 3, light(colour)), turn=turn)
+        at(0, 0, line(f"M0 {-radius * 0.35:.0f}V{-radius * 0.8:.0f}", colour, 3), circle(0, -radius, 3, light(colour)),
+           turn=turn)
         for turn in range(0, 360, 20))
 
 
@@ -100,7 +106,8 @@ def garland(y, *hung, count=9, sag=36):
     """A string across the place, with the parts hung from it in turn."""
     shares = ((index + 0.5) / count for index in range(count))
     return join(line(f"M0 {y}Q320 {y + 2 * sag} 640 {y}", SOFT_INK, 2.5),
-                (at(WIDTH * share, y + 4 * sag * share * (1 - share), hung[index % len(hung)]) for index, share in enumerate(shares)))
+                (at(WIDTH * share, y + 4 * sag * share * (1 - share), hung[index % len(hung)])
+                 for index, share in enumerate(shares)))
 
 
 def bunting(y, colours=BLOCKS):
@@ -117,11 +124,13 @@ def ground(colour):
 
 
 def grass(colour=LEAF):
-    return ground(light(colour, 0.3)) + scatter(4, 60, (0, 460, WIDTH, 660), line("M-7 0L-9-7M0 0V-10M7 0L9-7", colour, 2.5), turn=0)
+    return ground(light(colour, 0.3)) + scatter(
+        4, 60, (0, 460, WIDTH, 660), line("M-7 0L-9-7M0 0V-10M7 0L9-7", colour, 2.5), turn=0)
 
 
 def planks(colour):
-    seams = "".join(f"M0 {y}H640" + "".join(f"M{x + y * 7 % 190} {y}v38" for x in range(0, WIDTH, 210)) for y in range(HORIZON, HEIGHT, 38))
+    seams = "".join(f"M0 {y}H640" + "".join(f"M{x + y * 7 % 190} {y}v38" for x in range(0, WIDTH, 210))
+                    for y in range(HORIZON, HEIGHT, 38))
     return ground(colour) + line(seams, dark(colour, 0.13), 2)
 
 
@@ -137,7 +146,8 @@ def tiles(colour, other=None):
 
 
 def red_carpet():
-    return path("M230 441H410L640 1136H0Z", linear(dark(RED, 0.1), RED)) + line("M240 443L24 1136M400 443L616 1136", SUN, 5)
+    return path("M230 441H410L640 1136H0Z",
+                linear(dark(RED, 0.1), RED)) + line("M240 443L24 1136M400 443L616 1136", SUN, 5)
 
 
 def wall(colour, dado=None, stripes=False):
@@ -153,22 +163,26 @@ def window(x, y, width, height, view, panes=2, frame=WHITE, corner=6):
     """`view` is in the place's frame: the window shows the part of it that lies behind."""
     opening = rect(x, y, width, height, WHITE, corner)
     bars = "".join(f"M{x + width * pane / panes:.0f} {y}v{height}" for pane in range(1, panes))
-    gleam = path(f"M{x + 70} {y}h44l-{height * 0.6:.0f} {height}h-44zM{x + 126} {y}h12l-{height * 0.6:.0f} {height}h-12z", WHITE, opacity=0.14)
+    slant = f"l-{height * 0.6:.0f} {height}"
+    gleam = path(f"M{x + 70} {y}h44{slant}h-44zM{x + 126} {y}h12{slant}h-12z", WHITE, opacity=0.14)
     return join(soft(rect(x - 8, y - 8, width + 16, height + 16, frame, corner + 6)),
-                clipped(opening, view, gleam, bars and line(bars, frame, 7)), soft(rect(x, y, width, height, "none", corner)))
+                clipped(opening, view, gleam, bars and line(bars, frame, 7)),
+                soft(rect(x, y, width, height, "none", corner)))
 
 
 def curtains(colour, top=110):
-    drape = join(soft(path(f"M-324 {top}H-214Q-222 250-282 320Q-258 380-264 438H-324Z", linear(dark(colour, 0.18), colour, towards=(1, 0)))),
-                 line(f"M-250 {top + 10}Q-256 240-296 316M-286 {top + 10}Q-286 230-308 312M-296 330V434", dark(colour, 0.28), 3),
+    drape = join(soft(path(f"M-324 {top}H-214Q-222 250-282 320Q-258 380-264 438H-324Z",
+                           linear(dark(colour, 0.18), colour, towards=(1, 0)))),
+                 line(f"M-250 {top + 10}Q-256 240-296 316M-286 {top + 10}Q-286 230-308 312M-296 330V434",
+                      dark(colour, 0.28), 3),
                  pole("M-322 326L-282 320", GOLD, 6))
     swags = (path(f"M{x} 0h128V{top + 14}q-64 50-128 0Z", colour) for x in range(0, WIDTH, 128))
     return join(at(320, 0, mirrored(drape)), soft(swags), line(f"M0 {top + 5}" + "q64 50 128 0" * 5, GOLD, 4))
 
 
 def pillar(colour=PAPER):
-    return soft(rect(-20, -440, 40, 440, colour), rect(-28, -24, 56, 24, GOLD, 4), rect(-28, -310, 56, 18, GOLD, 5)) + line(
-        "M-9-284V-32M0-284V-32M9-284V-32", dark(colour, 0.12), 3)
+    return soft(rect(-20, -440, 40, 440, colour), rect(-28, -24, 56, 24, GOLD, 4),
+                rect(-28, -310, 56, 18, GOLD, 5)) + line("M-9-284V-32M0-284V-32M9-284V-32", dark(colour, 0.12), 3)
 
 
 def lamp(colour=SUN, drop=150):
@@ -179,9 +193,11 @@ def lamp(colour=SUN, drop=150):
 
 def chandelier(drop=180):
     arm = join(pole("M0 0Q34 34 66-4M0 0Q18 26 32-8", GOLD, 3),
-               (glow(x, -22, 22, "#fff3b0") + soft(rect(x - 4, -20, 8, 16, WHITE, 2)) + ellipse(x, -27, 4, 7, SUN) for x in (32, 66)),
+               (glow(x, -22, 22, "#fff3b0") + soft(rect(x - 4, -20, 8, 16, WHITE, 2)) + ellipse(x, -27, 4, 7, SUN)
+                for x in (32, 66)),
                (path(f"M{x} 20l5 9l-5 10l-5-10Z", light(SKY, 0.6)) for x in (20, 46)))
-    return join(glow(0, drop, 130, "#fff3b0", 0.5), pole(f"M0 0V{drop}", GOLD, 3), at(0, drop, mirrored(arm), soft(ellipse(0, 4, 10, 17, GOLD))))
+    return join(glow(0, drop, 130, "#fff3b0", 0.5), pole(f"M0 0V{drop}", GOLD, 3),
+                at(0, drop, mirrored(arm), soft(ellipse(0, 4, 10, 17, GOLD))))
 
 
 def desk(*on_top, colour="#e3e6f2", width=170):
@@ -193,7 +209,8 @@ def desk(*on_top, colour="#e3e6f2", width=170):
 
 def table(*on_top, cloth=WHITE, width=170):
     half = width / 2
-    return join(soft(mirrored(rect(half - 26, -50, 11, 50, WOOD, 2)), path(f"M{-half} -72H{half}l6 30H{-half - 6}Z", cloth)),
+    return join(soft(mirrored(rect(half - 26, -50, 11, 50, WOOD, 2)),
+                     path(f"M{-half} -72H{half}l6 30H{-half - 6}Z", cloth)),
                 line(f"M{-half} -50H{half}", dark(cloth, 0.15), 3, stroke_dasharray="1 9"), at(0, -73, on_top))
 
 
@@ -203,11 +220,13 @@ def monitor(screen=SKY):
 
 
 def papers(sheets=5):
-    return soft(rect(-24 + sheet * 5 % 7 - 3, -10 * (sheet + 1), 48, 10, (WHITE, PAPER, light(SKY, 0.6))[sheet % 3], 2) for sheet in range(sheets))
+    return soft(rect(-24 + sheet * 5 % 7 - 3, -10 * (sheet + 1), 48, 10, (WHITE, PAPER, light(SKY, 0.6))[sheet % 3], 2)
+                for sheet in range(sheets))
 
 
 def carton():
-    return soft(rect(-36, -52, 72, 52, "#e2b47c", 3)) + rect(-7, -50, 14, 22, "#f6dfb4") + line("M12-12h16M12-19h16", BROWN, 2.5)
+    return soft(rect(-36, -52, 72, 52, "#e2b47c",
+                     3)) + rect(-7, -50, 14, 22, "#f6dfb4") + line("M12-12h16M12-19h16", BROWN, 2.5)
 
 
 def shelf(colour=WOOD, rows=3, goods=None):
@@ -218,14 +237,16 @@ def shelf(colour=WOOD, rows=3, goods=None):
         parts.append(rect(-50, foot - 46, 100, 46, dark(colour, 0.3), 2))
         for x in (-32, 0, 32) if goods else range(-47, 36, 14):
             tall = dice.randint(28, 42)
-            parts.append(emoji(dice.choice(goods), x, foot - 17, 34) if goods else
-                         rect(x, foot - tall, 12, tall, dice.choice(BLOCKS), 2) + rect(x + 2, foot - tall + 6, 8, 5, WHITE, opacity=0.7))
+            parts.append(emoji(dice.choice(goods), x, foot - 17, 34) if goods else rect(
+                             x, foot - tall, 12, tall, dice.choice(BLOCKS),
+                             2) + rect(x + 2, foot - tall + 6, 8, 5, WHITE, opacity=0.7))
     return join(parts)
 
 
 def plant(pot=PAPER):
     leaf = path("M0 0Q-24-50 0-92Q24-50 0 0Z", LEAF)
-    return join((at(0, -36, soft(leaf), line("M0-10V-70", light(LEAF), 2), turn=turn, scale=1 - abs(turn) / 220) for turn in (-48, 48, -22, 24, 0)),
+    return join((at(0, -36, soft(leaf), line("M0-10V-70", light(LEAF), 2), turn=turn, scale=1 - abs(turn) / 220)
+                 for turn in (-48, 48, -22, 24, 0)),
                 soft(path("M-22-38H22L16 0H-16Z", pot), rect(-25, -44, 50, 10, pot, 3)))
 
 
@@ -242,16 +263,19 @@ def throne(colour):
 
 def clock(hour=5):
     """Hung things have their origin in their middle."""
-    return soft(circle(0, 0, 26, CORAL), circle(0, 0, 20, WHITE)) + line("M0-14V0L{:.0f} {:.0f}".format(*polar(10, hour * 30)), SOFT_INK, 3)
+    return soft(circle(0, 0, 26, CORAL), circle(0, 0, 20, WHITE)) + line(
+        "M0-14V0L{:.0f} {:.0f}".format(*polar(10, hour * 30)), SOFT_INK, 3)
 
 
 def poster(words, colour=WHITE, ink=RED, frame=WOOD):
     half = 13 * len(words) + 16
-    return soft(rect(-half, -26, 2 * half, 52, frame, 4)) + rect(6 - half, -20, 2 * half - 12, 40, colour, 2) + text(0, 0, words, 24, ink)
+    return soft(rect(-half, -26, 2 * half, 52, frame, 4)) + rect(
+        6 - half, -20, 2 * half - 12, 40, colour, 2) + text(0, 0, words, 24, ink)
 
 
 def chart():
-    bars = (rect(-56 + 24 * index, 36 - tall, 17, tall, BLOCKS[index], 2) for index, tall in enumerate((16, 28, 24, 44, 62)))
+    bars = (rect(-56 + 24 * index, 36 - tall, 17, tall, BLOCKS[index], 2)
+            for index, tall in enumerate((16, 28, 24, 44, 62)))
     return join(soft(rect(-80, -52, 160, 104, GREY, 6)), rect(-74, -46, 148, 92, WHITE, 3), bars,
                 line("M-58 4L-26-12L-4-6L28-38M16-38H28V-26", RED, 3.5))
 
@@ -259,4 +283,5 @@ def chart():
 def pinboard():
     return join(soft(rect(-56, -42, 112, 84, "#dcae78", 5)),
                 (at(x, y, rect(-13, -13, 26, 26, light(colour)), circle(0, -9, 3, RED), turn=x / 4)
-                 for x, y, colour in ((-32, -16, SUN), (2, -18, SKY), (33, -12, CORAL), (-18, 19, TEAL), (18, 18, PAPER))))
+                 for x, y, colour in ((-32, -16, SUN), (2, -18, SKY), (33, -12, CORAL), (-18, 19, TEAL),
+                                      (18, 18, PAPER))))

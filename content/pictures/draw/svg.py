@@ -112,7 +112,8 @@ def heart(radius, fill, **more):
 def rays(radius, fill, count=16, **more):
     step = 360 / count
     wedges = ("M0 0L{:.1f} {:.1f}L{:.1f} {:.1f}Z".format(*polar(radius, step * (index - 0.25)),
-                                                        *polar(radius, step * (index + 0.25))) for index in range(count))
+                                                         *polar(radius, step * (index + 0.25)))
+              for index in range(count))
     return path("".join(wedges), fill, **more)
 
 
@@ -137,7 +138,8 @@ def merged(*parts, width=4, colour=INK):
 def at(x, y, *parts, scale=1, turn=0, flip=False, **more):
     """Moves the parts' origin to x, y; `turn` is in degrees, clockwise."""
     across = -scale if flip else scale
-    return group(parts, transform=f"translate({x:.1f} {y:.1f})rotate({turn:.1f})scale({across:.3f} {scale:.3f})", **more)
+    return group(parts, transform=f"translate({x:.1f} {y:.1f})rotate({turn:.1f})scale({across:.3f} {scale:.3f})",
+                 **more)
 
 
 def mirrored(*parts):
@@ -151,24 +153,33 @@ def clipped(shape, *parts):
     return tag("clipPath", shape, id=name) + group(parts, clip_path=f"url(#{name})")
 
 
+def _filtered(steps, *parts):
+    name = _name_of(steps)
+    return tag("filter", steps, id=name, color_interpolation_filters="sRGB") + group(parts, filter=f"url(#{name})")
+
+
+def _flooded(colour):
+    return tag("feFlood", flood_color=colour) + tag("feComposite", in2="SourceAlpha", operator="in", result="ink")
+
+
 def silhouette(colour, *parts):
-    name = _name_of(colour)
-    flood = tag("feFlood", flood_color=colour) + tag("feComposite", in2="SourceAlpha", operator="in")
-    return tag("filter", flood, id=name) + group(parts, filter=f"url(#{name})")
+    return _filtered(_flooded(colour), parts)
 
 
 def scatter(seed, count, box, *parts, sizes=(0.6, 1.2), turn=180):
     """Strews the parts, in turn, over the box (left, top, width, height); the same seed strews them alike."""
     dice = random.Random(seed)
     left, top, width, height = box
-    return join(at(left + width * (index + dice.random()) / count, top + height * dice.random(), parts[index % len(parts)],
-                   scale=dice.uniform(*sizes), turn=dice.uniform(-turn, turn)) for index in range(count))
+    return join(at(left + width * (index + dice.random()) / count, top + height * dice.random(),
+                   parts[index % len(parts)], scale=dice.uniform(*sizes), turn=dice.uniform(-turn, turn))
+                for index in range(count))
 
 
 def text(x, y, words, size, fill=INK, outline=None, edge=None, anchor="middle"):
     """One line whose middle is at height y. `edge` is the outline's thickness."""
     place = dict(x=x, y=y + size * 0.37, font_family=FONT, font_size=size, text_anchor=anchor)
-    border = outline and tag("text", escape(words), fill=outline, stroke=outline, stroke_width=2 * (edge or size / 7), **place)
+    thickness = 2 * (edge or size / 7)
+    border = outline and tag("text", escape(words), fill=outline, stroke=outline, stroke_width=thickness, **place)
     return join(border, tag("text", escape(words), fill=fill, stroke="none", **place))
 
 
@@ -179,5 +190,7 @@ def emoji(symbol, x=0, y=0, size=64, turn=0):
 
 def sticker(symbol, x=0, y=0, size=64, turn=0, colour=INK, edge=2.5):
     """An emoji with an outline, so that it sits well among drawn things."""
-    picture = emoji(symbol, x, y, size, turn)
-    return silhouette(colour, (at(*polar(edge, angle), picture) for angle in range(0, 360, 45))) + picture
+    shifts = {f"shift{index}": polar(edge, 45 * index) for index in range(8)}
+    copies = (f'<feOffset in="ink" dx="{dx:.2f}" dy="{dy:.2f}" result="{name}"/>' for name, (dx, dy) in shifts.items())
+    layers = (f'<feMergeNode in="{name}"/>' for name in (*shifts, "SourceGraphic"))
+    return _filtered(join(_flooded(colour), copies, tag("feMerge", layers)), emoji(symbol, x, y, size, turn))

@@ -2,10 +2,11 @@
 
 from dataclasses import dataclass
 
-from pictures.draw.palette import (BLUE, BROWN, CORAL, GOLD, GREY, INK, LEAF, LILAC, NAVY, ORANGE, PAPER, PINK, RED, SKY, SUN,
-                                   TEAL, WHITE, dark, light)
-from pictures.draw.svg import (at, circle, ellipse, inked, join, line, linear, merged, mirrored, path, rect, ring, star, text,
-                               tube)
+from pictures.draw.palette import (
+    BLUE, BROWN, CORAL, GOLD, GREY, INK, LEAF, LILAC, NAVY, ORANGE, PAPER, PINK, RED, SKY, SUN, TEAL, WHITE, dark,
+    light)
+from pictures.draw.svg import (at, circle, ellipse, inked, join, line, linear, merged, mirrored, path, rect, ring, star,
+                               text, tube)
 
 
 @dataclass(frozen=True)
@@ -30,7 +31,8 @@ def _fine(*parts):
 
 
 def lapels(colour, shirt=WHITE, button=GOLD):
-    return join(_fine(path("M-14 10L0 52L14 10Z", shirt), mirrored(path("M14 9L23 24L16 28L19 34L0 54Z", light(colour, 0.18)))),
+    return join(_fine(path("M-14 10L0 52L14 10Z", shirt),
+                      mirrored(path("M14 9L23 24L16 28L19 34L0 54Z", light(colour, 0.18)))),
                 line("M0 54V82M12 68h11M-12 68h-11", width=2.5), circle(5, 60, 2.4, button), circle(5, 71, 2.4, button))
 
 
@@ -47,7 +49,8 @@ def tie(colour):
 
 
 def scarf(colour):
-    return _fine(path("M6 22L22 40L10 44ZM6 22L2 44L-6 36Z", colour), path("M-18 9Q0 18 18 9Q20 24 0 25Q-20 24-18 9Z", colour))
+    return _fine(path("M6 22L22 40L10 44ZM6 22L2 44L-6 36Z", colour),
+                 path("M-18 9Q0 18 18 9Q20 24 0 25Q-20 24-18 9Z", colour))
 
 
 def apron(colour):
@@ -75,7 +78,8 @@ def corsage(colour, x=-19, y=32):
 
 def wrap(band, belt):
     """The crossed front of a yukata or a festival coat."""
-    return tube("M-13 10L4 40M13 10L-10 54", band, 6, 2) + _fine(rect(-29, 52, 58, 17, belt, 3)) + line("M-27 60H27", WHITE, 2)
+    return tube("M-13 10L4 40M13 10L-10 54", band, 6,
+                2) + _fine(rect(-29, 52, 58, 17, belt, 3)) + line("M-27 60H27", WHITE, 2)
 
 
 def dots(colour):
@@ -101,8 +105,10 @@ def hairpin(colour=SUN):
 
 
 def crown(scale):
-    jewels = (circle(x, y, 5, colour) for x, y, colour in ((-38, -34, WHITE), (0, -46, WHITE), (38, -34, WHITE), (0, -12, RED)))
-    return at(0, -106, inked(path("M-30 0L-38-34L-17-19L0-46L17-19L38-34L30 0Q0 7-30 0Z", linear("#ffe680", GOLD)), width=3.5),
+    jewels = (circle(x, y, 5, colour)
+              for x, y, colour in ((-38, -34, WHITE), (0, -46, WHITE), (38, -34, WHITE), (0, -12, RED)))
+    return at(0, -106,
+              inked(path("M-30 0L-38-34L-17-19L0-46L17-19L38-34L30 0Q0 7-30 0Z", linear("#ffe680", GOLD)), width=3.5),
               _fine(jewels), circle(-19, -8, 3.5, TEAL), circle(19, -8, 3.5, TEAL), scale=scale)
 
 
@@ -116,20 +122,25 @@ KERCHIEF = join(inked(path("M-66-70C-60-138 60-138 66-70Q0-122-66-70Z", SUN)),
                 (circle(x, y, 3, WHITE) for x, y in ((-44, -97), (-24, -109), (0, -110), (24, -109), (44, -97))))
 BERET = inked(path("M8-132l3-11", "none"), path("M-62-90C-84-128 10-146 58-118Q76-102 52-94Q0-112-62-90Z", RED))
 HEADSET = tube("M-64-34Q-58-2-22-2", GREY, 2, 1.5) + _fine(rect(-76, -54, 17, 32, CORAL, 8), circle(-21, -2, 4, INK))
-SHADES_UP = _fine(mirrored(path("M0-101H6Q22-112 42-100Q42-80 24-82Q8-84 6-98", "#41406b"))) + line("M16-97l8-4M-32-95l8-5", WHITE, 2.5)
-HEADBAND = join(_fine(path("M58-82L84-104L88-88ZM58-82L90-76L80-64Z", WHITE)), tube("M-63-74Q0-104 63-76", WHITE, 11, 3),
-                circle(0, -89, 5.5, RED))
+SHADES_UP = _fine(mirrored(path("M0-101H6Q22-112 42-100Q42-80 24-82Q8-84 6-98",
+                                "#41406b"))) + line("M16-97l8-4M-32-95l8-5", WHITE, 2.5)
+HEADBAND = join(_fine(path("M58-82L84-104L88-88ZM58-82L90-76L80-64Z", WHITE)),
+                tube("M-63-74Q0-104 63-76", WHITE, 11, 3), circle(0, -89, 5.5, RED))
 MOUSTACHE = _fine(mirrored(path("M0-20Q14-25 22-10Q8-8 0-14Z", "#6a6678")))
 SANTA_HAT = join(inked(path("M-56-92C-40-160 50-160 82-96L66-92L56-104V-92Z", RED), circle(80, -88, 11, WHITE)),
                  tube("M-58-84Q0-108 56-86", WHITE, 16))
-WITCH_HAT = inked(ellipse(0, -98, 88, 16, "#5a3f8f"), path("M-42-102Q-20-150 0-172Q24-176 46-158Q26-156 22-148L42-102Q0-90-42-102Z",
-                                                           "#6b4ca8")) + line("M-34-108Q0-98 35-108", ORANGE, 9)
-CHEF_HAT = merged(rect(-40, -124, 80, 30, WHITE, 5), (circle(x, y, 23, WHITE) for x, y in ((-32, -134), (0, -146), (32, -134))))
-HARD_HAT = inked(path("M-62-84C-60-146 60-146 62-84Z", SUN), rect(-72, -90, 144, 12, SUN, 6)) + line("M-9-108H9M0-117V-99", LEAF, 7)
-STRAW_HAT = inked(ellipse(0, -94, 94, 17, "#f5d78e"), path("M-50-98C-48-146 48-146 50-98Q0-86-50-98Z", "#f5d78e")) + line(
-    "M-45-104Q0-93 45-104", CORAL, 8)
+WITCH_HAT = inked(ellipse(0, -98, 88, 16, "#5a3f8f"),
+                  path("M-42-102Q-20-150 0-172Q24-176 46-158Q26-156 22-148L42-102Q0-90-42-102Z",
+                       "#6b4ca8")) + line("M-34-108Q0-98 35-108", ORANGE, 9)
+CHEF_HAT = merged(rect(-40, -124, 80, 30, WHITE, 5),
+                  (circle(x, y, 23, WHITE) for x, y in ((-32, -134), (0, -146), (32, -134))))
+HARD_HAT = inked(path("M-62-84C-60-146 60-146 62-84Z", SUN),
+                 rect(-72, -90, 144, 12, SUN, 6)) + line("M-9-108H9M0-117V-99", LEAF, 7)
+STRAW_HAT = inked(ellipse(0, -94, 94, 17, "#f5d78e"),
+                  path("M-50-98C-48-146 48-146 50-98Q0-86-50-98Z", "#f5d78e")) + line("M-45-104Q0-93 45-104", CORAL, 8)
 NIGHTCAP = inked(path("M-60-84C-50-150 50-156 88-80L62-92V-84Q0-108-60-84Z", light(LILAC)), circle(88, -74, 10, WHITE))
-SPACE_HELMET = circle(0, -52, 86, SKY, fill_opacity=0.2, stroke=WHITE, stroke_width=5) + line("M-66-82Q-54-112-26-123", WHITE, 7)
+SPACE_HELMET = circle(0, -52, 86, SKY, fill_opacity=0.2, stroke=WHITE,
+                      stroke_width=5) + line("M-66-82Q-54-112-26-123", WHITE, 7)
 
 _CHARCOAL, _WINE, _DENIM = "#403d56", "#a3375a", "#5578b8"
 
@@ -138,7 +149,8 @@ OUTFITS = {
     1: Outfit(WHITE, "skirt", NAVY, (collar(), apron(TEAL), bow(CORAL)), (KERCHIEF, hairpin(CORAL))),
     2: Outfit(light(SUN, 0.6), "trousers", BROWN, (collar(), apron(CORAL), NAME_TAG), (cap(CORAL),), "ponytail"),
     3: Outfit(NAVY, "skirt", NAVY, (lapels(NAVY), bow(CORAL)), (COWLICK, hairpin())),
-    4: Outfit("#f58fb0", "skirt", _CHARCOAL, (buttons(WHITE), collar(), bow(NAVY)), (COWLICK, hairpin()), sleeves=WHITE),
+    4: Outfit("#f58fb0", "skirt", _CHARCOAL, (buttons(WHITE), collar(), bow(NAVY)), (COWLICK, hairpin()),
+              sleeves=WHITE),
     5: Outfit(SUN, "flared", TEAL, (buttons(WHITE), lanyard(BLUE), collar()), (COWLICK, hairpin(TEAL)), "ponytail"),
     6: Outfit(BLUE, "trousers", NAVY, (lapels(BLUE), lanyard(CORAL), scarf(SUN)), (COWLICK, hairpin())),
     7: Outfit(LEAF, "trousers", _DENIM, (_fine(path("M-16 60H16L21 76H-21Z", light(LEAF))), lanyard(SUN), scarf(WHITE)),
@@ -147,40 +159,50 @@ OUTFITS = {
     9: Outfit(LILAC, "flared", PAPER, (lapels(LILAC), scarf(TEAL)), (COWLICK, hairpin(), EARRINGS), "long"),
     10: Outfit(SKY, "trousers", WHITE, (buttons(WHITE), tube("M-27 15L5 38L9 54M27 15L-5 38L-9 54", PINK, 9, 2.5)),
                (SHADES_UP, EARRINGS), "long", shoes=CORAL),
-    11: Outfit("#77799a", "trousers", "#77799a", (PINSTRIPES, lapels("#77799a"), tie(TEAL)), (glasses(NAVY), hairpin()), "bun"),
-    12: Outfit(_WINE, "skirt", _WINE, (lapels(_WINE, _CHARCOAL), PEARLS), (EARRINGS, corsage(WHITE, 30, -112)), "bun", shoes=RED),
-    13: Outfit(PAPER, "trousers", PAPER, (lapels(GOLD, NAVY), PEARLS, corsage(RED)), (EARRINGS, corsage(RED, 48, -82)), "long",
-               shoes=GOLD),
-    14: Outfit(_CHARCOAL, "flared", _CHARCOAL, (lapels(GOLD), sash(RED), corsage(WHITE)), (crown(0.62), EARRINGS), "long",
-               shoes=RED, behind=cape(NAVY)),
-    15: Outfit(PAPER, "gown", SUN, (buttons(GOLD), sash(BLUE), FUR), (crown(1), EARRINGS), "long", sleeves=RED, behind=cape(RED)),
-    16: Outfit(BLUE, "flared", NAVY, (wrap(WHITE, RED), text(17, 36, "祭", 15, WHITE)), (HEADBAND,), "twintails", shoes=RED),
+    11: Outfit("#77799a", "trousers", "#77799a", (PINSTRIPES, lapels("#77799a"), tie(TEAL)), (glasses(NAVY), hairpin()),
+               "bun"),
+    12: Outfit(_WINE, "skirt", _WINE, (lapels(_WINE, _CHARCOAL), PEARLS), (EARRINGS, corsage(WHITE, 30, -112)), "bun",
+               shoes=RED),
+    13: Outfit(PAPER, "trousers", PAPER, (lapels(GOLD, NAVY), PEARLS, corsage(RED)), (EARRINGS, corsage(RED, 48, -82)),
+               "long", shoes=GOLD),
+    14: Outfit(_CHARCOAL, "flared", _CHARCOAL, (lapels(GOLD), sash(RED), corsage(WHITE)), (crown(0.62), EARRINGS),
+               "long", shoes=RED, behind=cape(NAVY)),
+    15: Outfit(PAPER, "gown", SUN, (buttons(GOLD), sash(BLUE), FUR), (crown(1), EARRINGS), "long", sleeves=RED,
+               behind=cape(RED)),
+    16: Outfit(BLUE, "flared", NAVY, (wrap(WHITE, RED), text(17, 36, "祭", 15, WHITE)), (HEADBAND,), "twintails",
+               shoes=RED),
     "casual": Outfit(PAPER, "flared", CORAL, (dots(SKY), collar(SKY)), (COWLICK, hairpin())),
     "summer": Outfit(WHITE, "flared", SKY, (collar(BLUE), bow(CORAL)), (STRAW_HAT,), shoes=CORAL),
     "winter": Outfit("#e8c9a0", "flared", _WINE, (buttons(BROWN), scarf(RED)), (BERET,), shoes=BROWN),
-    "pyjamas": Outfit(light(LILAC), "trousers", light(LILAC), (dots(WHITE), buttons(PINK), collar()), (NIGHTCAP,), shoes=PINK),
-    "tracksuit": Outfit(RED, "trousers", RED, (line("M0 14V82M-26 40H26", WHITE, 4), collar(RED)), (HEADBAND,), "ponytail",
-                        shoes=WHITE),
+    "pyjamas": Outfit(light(LILAC), "trousers", light(LILAC), (dots(WHITE), buttons(PINK), collar()), (NIGHTCAP,),
+                      shoes=PINK),
+    "tracksuit": Outfit(RED, "trousers", RED, (line("M0 14V82M-26 40H26", WHITE, 4), collar(RED)), (HEADBAND,),
+                        "ponytail", shoes=WHITE),
     "yukata": Outfit(NAVY, "gown", NAVY, (dots(PINK), wrap(WHITE, SUN)), (corsage(PINK, 48, -84),), "bun"),
-    "kimono": Outfit(CORAL, "gown", CORAL, (dots(WHITE), wrap(WHITE, GOLD)), (corsage(WHITE, 48, -84), corsage(RED, 36, -98)), "bun"),
+    "kimono": Outfit(CORAL, "gown", CORAL, (dots(WHITE), wrap(WHITE, GOLD)),
+                     (corsage(WHITE, 48, -84), corsage(RED, 36, -98)), "bun"),
     "raincoat": Outfit(SUN, "flared", SUN, (buttons(BLUE), collar(SUN)), (COWLICK, hairpin(BLUE)), shoes=BLUE),
     "santa": Outfit(RED, "flared", RED, (buttons(WHITE), FUR), (SANTA_HAT,), shoes=RED),
-    "witch": Outfit("#6b4ca8", "flared", _CHARCOAL, (collar(), bow(ORANGE)), (WITCH_HAT,), "long", behind=cape(_CHARCOAL)),
+    "witch": Outfit("#6b4ca8", "flared", _CHARCOAL, (collar(), bow(ORANGE)), (WITCH_HAT,), "long",
+                    behind=cape(_CHARCOAL)),
     "chef": Outfit(WHITE, "trousers", _CHARCOAL, (apron(BROWN), scarf(RED)), (CHEF_HAT,)),
     "builder": Outfit("#8fb8c9", "trousers", "#8fb8c9", (buttons(WHITE), collar(), NAME_TAG), (HARD_HAT,)),
     "idol": Outfit(PINK, "flared", WHITE, (buttons(SUN), collar(), bow(RED)), (crown(0.55),), "twintails", shoes=PINK),
-    "hero": Outfit(WHITE, "flared", RED, (at(0, 48, _fine(star(14, SUN))), scarf(RED)), (HEADBAND,), "ponytail", shoes=RED,
-                   behind=cape(RED)),
-    "astronaut": Outfit(WHITE, "trousers", WHITE, (_fine(rect(-15, 44, 30, 20, SKY, 4)), ring(0, 54, 4, CORAL, 3)), (SPACE_HELMET,),
-                        shoes=ORANGE),
+    "hero": Outfit(WHITE, "flared", RED, (at(0, 48, _fine(star(14, SUN))), scarf(RED)), (HEADBAND,), "ponytail",
+                   shoes=RED, behind=cape(RED)),
+    "astronaut": Outfit(WHITE, "trousers", WHITE, (_fine(rect(-15, 44, 30, 20, SKY, 4)), ring(0, 54, 4, CORAL, 3)),
+                        (SPACE_HELMET,), shoes=ORANGE),
 }
 
 CAST = {
-    "boss": Outfit("#8a8298", "trousers", "#6d667c", (lapels("#8a8298"), tie(RED)), (glasses(INK), MOUSTACHE), "bald", "#8b8798",
-                   lashes=False),
-    "colleague": Outfit(TEAL, "skirt", _CHARCOAL, (buttons(WHITE), lanyard(CORAL), collar()), (glasses(CORAL),), "long", "#47436a"),
+    "boss": Outfit("#8a8298", "trousers", "#6d667c", (lapels("#8a8298"), tie(RED)), (glasses(INK), MOUSTACHE), "bald",
+                   "#8b8798", lashes=False),
+    "colleague": Outfit(TEAL, "skirt", _CHARCOAL, (buttons(WHITE), lanyard(CORAL), collar()), (glasses(CORAL),), "long",
+                        "#47436a"),
     "junior": Outfit(WHITE, "trousers", NAVY, (collar(), tie(BLUE)), (), "spiky", "#d9964a", lashes=False),
-    "secretary": Outfit(_CHARCOAL, "trousers", _CHARCOAL, (lapels(_CHARCOAL), tie(LILAC)), (), "parted", "#b8bcd8", lashes=False),
-    "mentor": Outfit("#b98a5e", "trousers", BROWN, (lapels("#b98a5e"), tie(LEAF)), (glasses(BROWN),), "parted", "#5d4a48", lashes=False),
+    "secretary": Outfit(_CHARCOAL, "trousers", _CHARCOAL, (lapels(_CHARCOAL), tie(LILAC)), (), "parted", "#b8bcd8",
+                        lashes=False),
+    "mentor": Outfit("#b98a5e", "trousers", BROWN, (lapels("#b98a5e"), tie(LEAF)), (glasses(BROWN),), "parted",
+                     "#5d4a48", lashes=False),
     "rival": Outfit(RED, "skirt", RED, (lapels(RED, _CHARCOAL), PEARLS), (EARRINGS,), "twintails", "#f0c560"),
 }

@@ -1,8 +1,8 @@
 """The blocks of the field, and the halos that mark them."""
 
 from pictures.draw.palette import BLOCKS, CORAL, GOLD, GREY, INK, ORANGE, RAINBOW, SUN, WHITE, dark, light
-from pictures.draw.svg import (at, circle, clipped, inked, join, line, mirrored, polar, polygon, radial, rect, ring, sparkle, star,
-                               sticker, text, tube)
+from pictures.draw.svg import (at, circle, clipped, inked, join, line, mirrored, polar, polygon, radial, rect, ring,
+                               sparkle, star, sticker, text, tube)
 from pictures.render import centred
 
 # By kind, from 1: the icon and the word.
@@ -18,7 +18,8 @@ RADIUS = 43
 
 def ball(colour, *face):
     disc = circle(0, 0, RADIUS, dark(colour, 0.2))
-    return join(clipped(disc, disc, circle(-2, -5, RADIUS - 1, radial(light(colour, 0.5), light(colour, 0.12), colour)), face),
+    return join(clipped(disc, disc, circle(-2, -5, RADIUS - 1, radial(light(colour, 0.5), light(colour, 0.12), colour)),
+                        face),
                 line("M-34-13Q-30-26-19-32", WHITE, 4, opacity=0.85), ring(0, 0, RADIUS, INK, 3.6))
 
 
@@ -37,9 +38,12 @@ def colour_of(kind):
 
 def rainbow():
     step = 360 / len(RAINBOW)
-    wedges = (polygon(((0, 0), polar(60, index * step), polar(60, (index + 1) * step)), colour) for index, colour in enumerate(RAINBOW))
-    return ball(WHITE, wedges, circle(0, 0, 40, radial((WHITE, 0.9), (WHITE, 0))), inked(star(29, WHITE, waist=0.58), width=3),
-                mirrored(circle(6.5, -1, 2.6, INK), circle(11, 5, 2.8, CORAL, opacity=0.6)), line("M-3 5Q0 9 3 5", width=2))
+    wedges = (polygon(((0, 0), polar(60, index * step), polar(60, (index + 1) * step)), colour)
+              for index, colour in enumerate(RAINBOW))
+    return ball(WHITE, wedges, circle(0, 0, 40, radial((WHITE, 0.9), (WHITE, 0))),
+                inked(star(29, WHITE, waist=0.58), width=3),
+                mirrored(circle(6.5, -1, 2.6, INK), circle(11, 5, 2.8, CORAL, opacity=0.6)),
+                line("M-3 5Q0 9 3 5", width=2))
 
 
 def bomb():
@@ -60,9 +64,11 @@ def pictures():
         yield centred(f"Blocks/{name}", 90, 90, drawing)
         yield centred(f"Blocks/Large/{name}", 180, 180, drawing, scale=2)
     for index, (symbol, _) in enumerate(STRESSES):
-        yield centred(f"Inline/stresses_{index}", 64, 64, ball(colour_of(index + 1), sticker(symbol, size=60, edge=2)), scale=0.7)
+        yield centred(f"Inline/stresses_{index}", 64, 64, ball(colour_of(index + 1), sticker(symbol, size=60, edge=2)),
+                      scale=0.7)
     yield centred("Blocks/BigRing", 180, 180, ring(0, 0, 83, INK, 14), ring(0, 0, 83, SUN, 8),
                   (circle(*polar(83, angle), 2.5, WHITE) for angle in range(0, 360, 20)))
     yield centred("Blocks/Marker", 116, 116, halo("#fff36b"))
     yield centred("Blocks/MarkerCoin", 116, 116, halo(GOLD),
-                  (at(*polar(48, angle), inked(circle(0, 0, 8, SUN), width=2), sparkle(5)) for angle in range(0, 360, 60)))
+                  (at(*polar(48, angle), inked(circle(0, 0, 8, SUN), width=2), sparkle(5))
+                   for angle in range(0, 360, 60)))

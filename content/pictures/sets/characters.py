@@ -8,8 +8,9 @@ from pictures.render import Picture
 FOLDER = "Images/Character"
 CHARACTERS = range(1, 17)
 
-MOODS = {"joy": ("jump", "joy"), "sad": ("slump", "cry"), "angry": ("fist", "angry"), "surprised": ("panic", "surprised"),
-         "proud": ("hips", "proud")}
+MOODS = {
+    "joy": ("jump", "joy"), "sad": ("slump", "cry"), "angry": ("fist", "angry"), "surprised": ("panic", "surprised"),
+    "proud": ("hips", "proud")}
 
 # frame: (pose, expression, how the bag hangs)
 FIELD_FRAMES = {"idle": ("hold", "calm", 6), "windup": ("windup", "determined", -20), "swing": ("swing", "shout", 125),
@@ -32,11 +33,12 @@ def field_frames(character):
 def pictures():
     for character in CHARACTERS:
         yield whole(f"Large/Chara_{character}", heroine(character, "wave"))
-        yield Picture(f"{FOLDER}/Middle/Chara_{character}", 240, 240, heroine(character, "wave", "wink"), view=(-114, -310, 228, 228))
+        yield Picture(f"{FOLDER}/Middle/Chara_{character}", 240, 240, heroine(character, "wave", "wink"),
+                      view=(-114, -310, 228, 228))
         yield from field_frames(character)
         for mood, (pose, expression) in MOODS.items():
             yield whole(f"Mood/Chara_{character}_{mood}", heroine(character, pose, expression))
     yield whole("Common/CharaGirlLShadow", silhouette(SOFT_INK, heroine(3, "wave")), text(0, -190, "?", 80, WHITE))
-    for name, pose, expression in (("boss", "hips", "angry"), ("colleague", "wave", "joy"), ("junior", "run", "worried"),
-                                   ("secretary", "stand", "wink")):
+    for name, pose, expression in (("boss", "hips", "angry"), ("colleague", "wave", "joy"),
+                                   ("junior", "run", "worried"), ("secretary", "stand", "wink")):
         yield Picture(f"Decor/{name.title()}", 200, 280, at(106, 272, person(name, pose, expression), scale=0.9))
