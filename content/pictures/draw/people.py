@@ -78,7 +78,7 @@ def figure(outfit, pose_name, expression, holding=None):
     body = join(
         outfit.behind,
         at(0, 0, back_hair(outfit.hair, outfit.hair_colour), turn=pose.nod),
-        at(0, 0, _leg(outfit, pose.left_leg), flip=True), _leg(outfit, pose.right_leg),
+        outfit.bottom != "gown" and [at(0, 0, _leg(outfit, pose.left_leg), flip=True), _leg(outfit, pose.right_leg)],
         _clothes(outfit),
         at(0, 0, _arm(outfit, pose.left_arm), flip=True), _arm(outfit, pose.right_arm),
         at(0, 0, head(outfit.hair, outfit.hair_colour, expression, outfit.lashes), outfit.headwear, turn=pose.nod),

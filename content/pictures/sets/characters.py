@@ -1,7 +1,7 @@
 """The heroine in her sixteen outfits, and the side characters."""
 
 from pictures.draw.palette import SOFT_INK, WHITE
-from pictures.draw.people import BAG, ground_shadow, heroine, person
+from pictures.draw.people import BAG, POSES, ground_shadow, heroine, person
 from pictures.draw.svg import at, linear, path, silhouette, text
 from pictures.render import Picture
 
@@ -37,7 +37,9 @@ def pictures():
                       view=(-114, -310, 228, 228))
         yield from field_frames(character)
         for mood, (pose, expression) in MOODS.items():
-            yield whole(f"Mood/Chara_{character}_{mood}", heroine(character, pose, expression))
+            # A leaning figure steps back, so that her hair stays in the picture.
+            figure = at(-4 * POSES[pose].lean, 0, heroine(character, pose, expression))
+            yield whole(f"Mood/Chara_{character}_{mood}", figure)
     yield whole("Common/CharaGirlLShadow", silhouette(SOFT_INK, heroine(3, "wave")), text(0, -190, "?", 80, WHITE))
     for name, pose, expression in (("boss", "hips", "angry"), ("colleague", "wave", "joy"),
                                    ("junior", "run", "worried"), ("secretary", "stand", "wink")):
