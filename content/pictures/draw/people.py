@@ -4,7 +4,7 @@ from typing import NamedTuple
 
 from pictures.draw.faces import back_hair, head
 from pictures.draw.palette import GOLD, INK, SKIN, WHITE, dark, light
-from pictures.draw.svg import at, circle, clipped, ellipse, inked, join, line, linear, path, rect, tube
+from pictures.draw.svg import at, circle, clipped, ellipse, inked, join, line, linear, mirrored, path, rect, tube
 from pictures.draw.wardrobe import CAST, OUTFITS
 
 SOLES = 150
@@ -79,7 +79,7 @@ def figure(outfit, pose_name, expression, holding=None):
         outfit.behind,
         at(0, 0, back_hair(outfit.hair, outfit.hair_colour), turn=pose.nod),
         outfit.bottom != "gown" and [at(0, 0, _leg(outfit, pose.left_leg), flip=True), _leg(outfit, pose.right_leg)],
-        _clothes(outfit),
+        mirrored(circle(25, 23, 10.5, INK)), _clothes(outfit),
         at(0, 0, _arm(outfit, pose.left_arm), flip=True), _arm(outfit, pose.right_arm),
         at(0, 0, head(outfit.hair, outfit.hair_colour, expression, outfit.lashes), outfit.headwear, turn=pose.nod),
         holding and at(-pose.left_arm[2], pose.left_arm[3], holding),
