@@ -16,7 +16,7 @@ public:
     ~Display();
 
     void pumpEvents();
-    /// Does not wait for the monitor's refresh unless that comes 60 times a second: the frame loop keeps the pace.
+    /// Does not wait for the monitor: the frame loop keeps the pace.
     void present(const Bitmap& frame);
     /// While it is minimised there is no need to draw.
     bool isVisible() const;

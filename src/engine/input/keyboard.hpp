@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/math.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/signal.hpp"
 
+#include <optional>
 #include <string>
 
 namespace morvex {
@@ -16,6 +18,8 @@ struct Keyboard {
     /// What the input method is still composing; empty when it is done.
     Signal<const std::string&> onComposition;
     Signal<Key> onKey;
+    /// Where on the screen a field waits for typing. The window opens the input method only then, beside it.
+    std::optional<Rect> typingArea;
 };
 
 inline Keyboard& keyboard() {

@@ -1,0 +1,56 @@
+#include "engine/draw/bitmap.hpp"
+
+#include "engine/draw/painter.hpp"
+#include "engine/draw/sdl.hpp"
+
+#include <SDL_image.h>
+
+namespace morvex {
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr std::uint32_t kOpaque = 0xff000000;
+
+} // namespace
+
+Surface surfaceOver(const Bitmap& bitmap, Uint32 format) {
+    return Surface(orThrow(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.row(0)), bitmap.width(),
+                                                              bitmap.height(), 32, bitmap.width() * 4, format),
+                           "Cannot make a surface"));
+}
+
+Bitmap::Bitmap(int width, int height)
+    : width_(width), height_(height), pixels_(std::make_unique<std::uint32_t[]>(std::size_t(width) * height)) {}
+
+Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
+    const Surface plain(orThrow(SDL_ConvertSurfaceFormat(&surface, kFormat, 0), "Cannot convert a picture"));
+    SDL_PremultiplyAlpha(width_, height_, kFormat, plain->pixels, plain->pitch, kFormat, row(0), width_ * 4);
+    opaque_ = std::all_of(row(0), row(height_), [](std::uint32_t pixel) { return pixel >= kOpaque; });
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
+    if (!surface) return {};
+    return Bitmap(*surface);
+}
+
+std::uint32_t Bitmap::pack(Color color) {
+    const auto byte = [](float level) { return static_cast<std::uint32_t>(std::clamp(level, 0.f, 1.f) * 255 + 0.5f); };
+    return byte(color.a) << 24 | byte(color.r * color.a) << 16 | byte(color.g * color.a) << 8 | byte(color.b * color.a);
+}
+
+const Bitmap& Bitmap::halved() const {
+    if (!halved_) {
+        halved_ = std::make_unique<Bitmap>((width_ + 1) / 2, (height_ + 1) / 2);
+        Painter(*halved_).draw(*this, Rect::around({}, halved_->size()));
+        halved_->opaque_ = opaque_;
+    }
+    return *halved_;
+}
+
+void Bitmap::savePng(const std::filesystem::path& file) const {
+    const Surface rgb(SDL_ConvertSurfaceFormat(surfaceOver(*this, SDL_PIXELFORMAT_RGB888).get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!rgb || IMG_SavePNG(rgb.get(), file.c_str()) != 0) throwSdlError("Cannot write " + file.string());
+}
+
+} // namespace morvex

@@ -1,0 +1,263 @@
+#include "engine/draw/painter.hpp"
+
+#include "engine/draw/bitmap.hpp"
+#include "engine/draw/picture.hpp"
+#include "engine/draw/sdl.hpp"
+
+#include <pixman.h>
+
+#include <array>
+#include <vector>
+
+// In this file a "box" is a Rect in a bitmap's whole pixels, from the top left with y down.
+
+namespace morvex {
+namespace {
+
+using Layer = Owned<pixman_image_t, pixman_image_unref>;
+
+constexpr float kInvisible = 1.f / 512;
+// Reduced further, linear filtering skips pixels; a smaller copy is drawn instead.
+constexpr float kSmallestScale = 0.45f;
+constexpr int kCornersOfAJoin = 20;
+
+Transform toPixels(const Bitmap& bitmap) {
+    return {{1, 0}, {0, -1}, bitmap.size() / 2};
+}
+
+Rect boxOf(const Bitmap& bitmap) {
+    return {{}, bitmap.size()};
+}
+
+// The bias keeps edges that lie on a half pixel from rounding apart.
+Vec2 snapped(Vec2 point) {
+    return {std::floor(point.x + 0.51f), std::floor(point.y + 0.51f)};
+}
+
+Rect snapped(const Rect& rect) {
+    return {snapped(rect.min), snapped(rect.max)};
+}
+
+Rect clipBox(const Bitmap& target, const Rect& clip) {
+    return snapped(toPixels(target).bounds(clip)).intersection(boxOf(target));
+}
+
+/// Neither turned nor mirrored.
+bool isUpright(const Transform& map) {
+    return std::abs(map.xAxis.y) + std::abs(map.yAxis.x) < 1e-4f && map.xAxis.x > 0 && map.yAxis.y > 0;
+}
+
+/// Lays a box of a bitmap over an area whose y points up.
+Transform laidOver(const Rect& box, const Rect& area) {
+    const Vec2 scale{area.size().x / box.size().x, -area.size().y / box.size().y};
+    return Transform::of({area.min.x, area.max.y}, 0, scale);
+}
+
+Layer layerOf(const Bitmap& bitmap, const Rect& box) {
+    auto* first = const_cast<std::uint32_t*>(bitmap.row(static_cast<int>(box.min.y))) + static_cast<int>(box.min.x);
+    return Layer(pixman_image_create_bits(bitmap.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
+                                          static_cast<int>(box.size().x), static_cast<int>(box.size().y), first,
+                                          bitmap.width() * 4));
+}
+
+Layer solid(Color color) {
+    const std::uint32_t packed = Bitmap::pack(color);
+    const auto channel = [&](int shift) { return static_cast<std::uint16_t>((packed >> shift & 0xff) * 0x101); };
+    const pixman_color_t wide{channel(16), channel(8), channel(0), channel(24)};
+    return Layer(pixman_image_create_solid_fill(&wide));
+}
+
+void blend(pixman_op_t operation, const Layer& source, const Layer& mask, const Layer& target, Vec2 from = {}) {
+    pixman_image_composite32(operation, source.get(), mask.get(), target.get(), static_cast<int>(from.x),
+                             static_cast<int>(from.y), 0, 0, 0, 0, pixman_image_get_width(target.get()),
+                             pixman_image_get_height(target.get()));
+}
+
+Layer coloured(Layer source, Color color) {
+    if (color.withAlpha(1) == Color{}) return source;
+    Layer copy(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, pixman_image_get_width(source.get()),
+                                                 pixman_image_get_height(source.get()), nullptr, 0));
+    const Layer filter = solid(color.withAlpha(1));
+    pixman_image_set_component_alpha(filter.get(), true);
+    blend(PIXMAN_OP_SRC, source, filter, copy);
+    return copy;
+}
+
+void sampleThrough(const Layer& source, const Transform& map) {
+    const pixman_f_transform exact{
+        {{map.xAxis.x, map.yAxis.x, map.origin.x}, {map.xAxis.y, map.yAxis.y, map.origin.y}, {0, 0, 1}}};
+    pixman_transform fixed;
+    if (pixman_transform_from_pixman_f_transform(&fixed, &exact)) pixman_image_set_transform(source.get(), &fixed);
+    pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+}
+
+Layer opacity(Color color) {
+    return color.a < 1 ? solid(Color{}.withAlpha(color.a)) : nullptr;
+}
+
+/// Draws a box of `source`; `map` leads from that box's pixels to the target's. An upright one ends on whole pixels,
+/// so that neighbours meet without a seam, and at its own size it is copied unfiltered, which keeps it sharp.
+void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect& box, const Transform& map, Color color) {
+    const bool upright = isUpright(map);
+    const Rect covered = map.bounds({{}, box.size()});
+    const Rect whole = snapped(upright ? covered : Rect{covered.min - uniform(1), covered.max + uniform(1)});
+    const Rect shown = whole.intersection(clipBox(target, clip));
+    if (shown.empty() || std::abs(map.determinant()) < 1e-6f) return;
+
+    const Layer layer = coloured(layerOf(source, box), color);
+    Vec2 from;
+    if (upright && distance(covered.size(), box.size()) < 0.01f) {
+        from = shown.min - whole.min;
+    } else {
+        pixman_image_set_repeat(layer.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+        sampleThrough(layer, map.inverse() * Transform::of(shown.min));
+    }
+    blend(PIXMAN_OP_OVER, layer, opacity(color), layerOf(target, shown), from);
+}
+
+/// Convex pieces that are filled as one shape.
+class Shape {
+public:
+    Shape(Bitmap& target, const Rect& clip, const Transform& transform)
+        : target_(target), box_(clipBox(target, clip)), map_(Transform::of(-box_.min) * toPixels(target) * transform) {}
+
+    void add(std::span<const Vec2> corners) {
+        for (std::size_t i = 2; i < corners.size(); ++i) {
+            triangles_.push_back({fixed(corners[0]), fixed(corners[i - 1]), fixed(corners[i])});
+        }
+    }
+
+    void fill(Color color) const {
+        if (box_.empty() || triangles_.empty()) return;
+        pixman_composite_triangles(PIXMAN_OP_OVER, solid(color).get(), layerOf(target_, box_).get(), PIXMAN_a8, 0, 0, 0, 0,
+                                   static_cast<int>(triangles_.size()), triangles_.data());
+    }
+
+private:
+    pixman_point_fixed_t fixed(Vec2 point) const {
+        const auto convert = [](float value) { return pixman_double_to_fixed(std::clamp(value, -4096.f, 4096.f)); };
+        const Vec2 pixel = map_ * point;
+        return {convert(pixel.x), convert(pixel.y)};
+    }
+
+    Bitmap& target_;
+    Rect box_;
+    Transform map_;
+    std::vector<pixman_triangle_t> triangles_;
+};
+
+/// The four edges of three slices. Borders that leave no room for the middle shrink.
+std::array<float, 4> sliceEdges(float from, float to, float first, float last) {
+    const float factor = (to - from) / std::max(std::abs(to - from), first + last);
+    return {from, from + first * factor, to - last * factor, to};
+}
+
+} // namespace
+
+Painter::Painter(Bitmap& target) : target_(&target), clip_(Rect::around({}, target.size())) {}
+
+Painter Painter::transformed(const Transform& inner) const {
+    Painter painter = *this;
+    painter.transform_ = transform_ * inner;
+    return painter;
+}
+
+Painter Painter::tinted(Color tint) const {
+    Painter painter = *this;
+    painter.tint_ = tint_ * tint;
+    return painter;
+}
+
+Painter Painter::clipped(const Rect& area) const {
+    Painter painter = *this;
+    painter.clip_ = area.empty() ? Rect{} : clip_.intersection(transform_.bounds(area));
+    if (painter.clip_.empty()) painter.clip_ = {};
+    return painter;
+}
+
+bool Painter::shows(const Rect& area) const {
+    return tint_.a > kInvisible && !area.empty() && !transform_.bounds(area).intersection(clip_).empty();
+}
+
+void Painter::draw(const Picture& picture, const Rect& area, Color color) const {
+    if (tinted(color).shows(area) && picture.load()) draw(*picture.bitmap(), area, color);
+}
+
+void Painter::draw(const Bitmap& bitmap, const Rect& area, Color color) const {
+    if (!tinted(color).shows(area)) return;
+    const Transform map = toPixels(*target_) * transform_ * laidOver(boxOf(bitmap), area);
+    if (std::max(map.xAxis.length(), map.yAxis.length()) < kSmallestScale && bitmap.width() * bitmap.height() > 1) {
+        draw(bitmap.halved(), area, color);
+    } else {
+        drawBox(*target_, clip_, bitmap, boxOf(bitmap), map, tint_ * color);
+    }
+}
+
+void Painter::drawSliced(const Bitmap& bitmap, const Rect& area, const Insets& border, Color color) const {
+    if (!tinted(color).shows(area)) return;
+    if (!isUpright(transform_)) {
+        // Turned slices would show their seams, so they are put together first.
+        Bitmap joined(static_cast<int>(std::ceil(area.size().x)), static_cast<int>(std::ceil(area.size().y)));
+        Painter(joined).drawSliced(bitmap, Rect::around({}, joined.size()), border);
+        return draw(joined, area, color);
+    }
+    const auto columns = sliceEdges(0, bitmap.size().x, border.left, border.right);
+    const auto rows = sliceEdges(0, bitmap.size().y, border.top, border.bottom);
+    const auto xs = sliceEdges(area.min.x, area.max.x, border.left, border.right);
+    const auto ys = sliceEdges(area.max.y, area.min.y, border.top, border.bottom);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect box = snapped(Rect{{columns[column], rows[row]}, {columns[column + 1], rows[row + 1]}});
+            const Rect part{{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}};
+            if (box.empty() || part.empty()) continue;
+            drawBox(*target_, clip_, bitmap, box, toPixels(*target_) * transform_ * laidOver(box, part), tint_ * color);
+        }
+    }
+}
+
+void Painter::drawTiled(const Picture& picture, const Rect& area, Vec2 tile, Vec2 offset, Color color) const {
+    const Rect shown = clipBox(*target_, clipped(area).clip_);
+    if (shown.empty() || !tinted(color).shows(area) || !picture.load()) return;
+    const Bitmap& bitmap = *picture.bitmap();
+    const Vec2 corner = area.min - Vec2{std::fmod(offset.x, 1.f), std::fmod(offset.y, 1.f)} * tile;
+    const Transform map = toPixels(*target_) * transform_ * laidOver(boxOf(bitmap), {corner, corner + tile});
+
+    const Layer layer = coloured(layerOf(bitmap, boxOf(bitmap)), tint_ * color);
+    pixman_image_set_repeat(layer.get(), PIXMAN_REPEAT_NORMAL);
+    sampleThrough(layer, map.inverse() * Transform::of(shown.min));
+    blend(PIXMAN_OP_OVER, layer, opacity(tint_ * color), layerOf(*target_, shown));
+}
+
+void Painter::fill(const Rect& area, Color color) const {
+    if (!tinted(color).shows(area)) return;
+    if (!isUpright(transform_)) {
+        const std::array corners{area.min, Vec2{area.max.x, area.min.y}, area.max, Vec2{area.min.x, area.max.y}};
+        return fillConvex(corners, color);
+    }
+    const Rect shown = clipBox(*target_, clipped(area).clip_);
+    if (!shown.empty()) blend(PIXMAN_OP_OVER, solid(tint_ * color), nullptr, layerOf(*target_, shown));
+}
+
+void Painter::fillConvex(std::span<const Vec2> corners, Color color) const {
+    Shape shape(*target_, clip_, transform_);
+    shape.add(corners);
+    shape.fill(tint_ * color);
+}
+
+void Painter::drawLine(std::span<const Vec2> points, float width, Color color) const {
+    Shape shape(*target_, clip_, transform_);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        std::array<Vec2, kCornersOfAJoin> join;
+        for (int corner = 0; corner < kCornersOfAJoin; ++corner) {
+            join[corner] = Transform::of(points[i], 360.f * corner / kCornersOfAJoin) * Vec2{width / 2, 0};
+        }
+        shape.add(join);
+        if (i == 0 || points[i] == points[i - 1]) continue;
+        const Vec2 along = points[i] - points[i - 1];
+        const Vec2 aside = Vec2{-along.y, along.x} * (width / 2 / along.length());
+        shape.add(std::array{points[i - 1] + aside, points[i] + aside, points[i] - aside, points[i - 1] - aside});
+    }
+    shape.fill(tint_ * color);
+}
+
+} // namespace morvex

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/draw/picture.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace morvex {
+
+class Painter;
+
+/// A text as a row of measured characters and inline pictures, broken into lines by Japanese rules: closing marks and
+/// small kana start no line, opening brackets end none, and Latin words and numbers stay whole.
+class Paragraph {
+public:
+    /// With `rich`, `<sprite name=X>` stands for the picture "Inline/X".
+    Paragraph(std::string_view text, bool rich);
+
+    /// The characters that no font has. A box stands in for each.
+    const std::u32string& missing() const { return missing_; }
+
+    /// Sets it at a size, in lines no wider than `width` where that can be done; 0 breaks only at line feeds.
+    void set(int size, float lineHeight, float width);
+    /// From the top of the first line's characters to the bottom of the last one's.
+    Vec2 extent() const { return extent_; }
+    /// The lines as they were set, with U+FFFC for a picture.
+    std::vector<std::string> lines() const;
+
+    /// Draws with the top left corner of extent() at the origin. `align` is 0 for left, 1 for right.
+    void drawOutline(const Painter& painter, float align, int width, Color color) const;
+    void draw(const Painter& painter, float align, Color color) const;
+
+private:
+    struct Letter {
+        char32_t code;
+        /// In sizes.
+        float advance;
+        Picture picture;
+    };
+    struct Row {
+        std::size_t begin;
+        std::size_t end;
+        float width;
+    };
+
+    void append(std::string_view plain);
+    std::size_t lineEnd(std::size_t begin, float room) const;
+    void forEachLetter(float align, const std::function<void(const Letter&, Vec2 pen)>& visit) const;
+    void drawGlyph(const Painter& painter, char32_t code, Vec2 pen, int outline, Color color) const;
+
+    std::vector<Letter> letters_;
+    std::u32string missing_;
+    std::vector<Row> rows_;
+    int size_ = 0;
+    float pitch_ = 0;
+    Vec2 extent_;
+};
+
+} // namespace morvex
