@@ -11,6 +11,8 @@
 #include "engine/net/network.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/time/scheduler.hpp"
+#include "engine/ui/input_system.hpp"
+#include "engine/ui/layout.hpp"
 
 namespace morvex {
 
@@ -23,6 +25,7 @@ Engine::Engine(const EngineOptions& options) {
     runtime_.emplace<Settings>(dataPath("settings.json"), folder / "settings.json");
     runtime_.emplace<Network>(options.devices ? Network::Reach::Internet : Network::Reach::ThisMachine);
     runtime_.emplace<Audio>(options.devices ? openSpeakers() : std::make_unique<AudioOutput>());
+    runtime_.emplace<InputSystem>();
 }
 
 // Components may use any device while they end, so they go first.
@@ -46,6 +49,7 @@ void Engine::step(double realSeconds) {
     Animator::advanceAll();
 
     scenes().endFrame();
+    settleWidgets();
 }
 
 } // namespace morvex

@@ -49,7 +49,8 @@ const Bitmap& Bitmap::halved() const {
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) const {
-    const Surface rgb(SDL_ConvertSurfaceFormat(surfaceOver(*this, SDL_PIXELFORMAT_RGB888).get(), SDL_PIXELFORMAT_RGB24, 0));
+    const Surface rgb(
+        SDL_ConvertSurfaceFormat(surfaceOver(*this, SDL_PIXELFORMAT_RGB888).get(), SDL_PIXELFORMAT_RGB24, 0));
     if (!rgb || IMG_SavePNG(rgb.get(), file.c_str()) != 0) throwSdlError("Cannot write " + file.string());
 }
 

@@ -122,7 +122,8 @@ Display::Display(const std::string& title, const Picture& icon) : device_(std::m
     Device& device = *device_;
     device.window.reset(orThrow(openWindow(title), kNoWindow));
     SDL_SetWindowMinimumSize(device.window.get(), kWidth / 4, kHeight / 4);
-    if (icon.load()) SDL_SetWindowIcon(device.window.get(), surfaceOver(*icon.bitmap(), SDL_PIXELFORMAT_ARGB8888).get());
+    if (icon.load())
+        SDL_SetWindowIcon(device.window.get(), surfaceOver(*icon.bitmap(), SDL_PIXELFORMAT_ARGB8888).get());
 
     device.renderer.reset(orThrow(SDL_CreateRenderer(device.window.get(), -1, 0), kNoWindow));
     SDL_RenderSetLogicalSize(device.renderer.get(), kWidth, kHeight);

@@ -97,7 +97,8 @@ Layer opacity(Color color) {
 
 /// Draws a box of `source`; `map` leads from that box's pixels to the target's. An upright one ends on whole pixels,
 /// so that neighbours meet without a seam, and at its own size it is copied unfiltered, which keeps it sharp.
-void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect& box, const Transform& map, Color color) {
+void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect& box, const Transform& map,
+             Color color) {
     const bool upright = isUpright(map);
     const Rect covered = map.bounds({{}, box.size()});
     const Rect whole = snapped(upright ? covered : Rect{covered.min - uniform(1), covered.max + uniform(1)});
@@ -129,8 +130,8 @@ public:
 
     void fill(Color color) const {
         if (box_.empty() || triangles_.empty()) return;
-        pixman_composite_triangles(PIXMAN_OP_OVER, solid(color).get(), layerOf(target_, box_).get(), PIXMAN_a8, 0, 0, 0, 0,
-                                   static_cast<int>(triangles_.size()), triangles_.data());
+        pixman_composite_triangles(PIXMAN_OP_OVER, solid(color).get(), layerOf(target_, box_).get(), PIXMAN_a8, 0, 0, 0,
+                                   0, static_cast<int>(triangles_.size()), triangles_.data());
     }
 
 private:

@@ -1,7 +1,7 @@
 #include "engine/draw/picture.hpp"
 
 #include "engine/core/problems.hpp"
-#include "engine/core/runtime.hpp"
+#include "engine/core/scenes.hpp"
 #include "engine/draw/bitmap.hpp"
 #include "engine/files/files.hpp"
 
@@ -25,7 +25,9 @@ struct Picture::Source {
     std::optional<Bitmap> bitmap;
 };
 
-struct Picture::Cache {
+struct Picture::Cache : Referable {
+    Cache() { scenes().onLoaded(*this, &Picture::releaseUnused); }
+
     std::unordered_map<std::string, std::shared_ptr<Source>> byPath;
 };
 
@@ -35,7 +37,8 @@ Picture::Picture(const std::string& path) {
     if (const auto found = cache.find(path); found != cache.end()) {
         source_ = found->second;
     } else if (exists(path)) {
-        source_ = cache[path] = std::make_shared<Source>(path, [path] { return readFile(fileOf(path)); }, true);
+        source_ = cache[path] = std::make_shared<Source>(
+            path, [path] { return readFile(fileOf(path)); }, true);
     } else {
         reportProblem("Missing picture: " + path);
     }

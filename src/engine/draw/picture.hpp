@@ -27,7 +27,7 @@ public:
 
     /// Whether a resource path names a picture.
     static bool exists(const std::string& path);
-    /// Frees the resource pictures to which no handle is left.
+    /// Frees the resource pictures to which no handle is left. Every scene load does so.
     static void releaseUnused();
 
     /// Not empty, and not known to have failed.

@@ -47,7 +47,8 @@ Bitmap renderCorners(const BoxStyle& style) {
 class BoxCorners {
 public:
     const Bitmap& of(const BoxStyle& style) {
-        const Key key{Bitmap::pack(style.color), Bitmap::pack(style.outlineColor), style.radius, style.outline, style.lip};
+        const Key key{Bitmap::pack(style.color), Bitmap::pack(style.outlineColor), style.radius, style.outline,
+                      style.lip};
         if (const auto found = cache_.find(key); found != cache_.end()) return found->second;
         // Only a colour or a size that is being animated makes this many.
         if (cache_.size() >= kMost) cache_.clear();

@@ -22,7 +22,8 @@ constexpr float kShortestThumb = 40;
 void ScrollView::onAttach() {
     constexpr Vec2 kTopRight{1, 1};
     object().add<Clip>();
-    content_ = object().child(style_.contentName, {.size = {object().size.x, 0}, .anchor = side::top, .pivot = side::top});
+    content_ =
+        object().child(style_.contentName, {.size = {object().size.x, 0}, .anchor = side::top, .pivot = side::top});
     thumb_ = object().child("Thumb", {.anchor = kTopRight, .pivot = kTopRight, .active = false});
     thumb_->add<Box>({.color = style_.thumbColor, .radius = kRound});
 }
