@@ -14,6 +14,8 @@ float lengthOf(const ClipRecord* row) {
     return row ? audio().clip(row->AudioClip).length : 0;
 }
 
+} // namespace
+
 bool conditionHolds(const ClipRecord& row, int from, int to) {
     switch (row.ConditionType) {
     case VoiceConditionTypes::None: return true;
@@ -23,8 +25,6 @@ bool conditionHolds(const ClipRecord& row, int from, int to) {
     }
     return false;
 }
-
-} // namespace
 
 void addSceneSound(Object& scene) {
     scene.child("SoundController").add<SoundManager>();

@@ -18,6 +18,9 @@ float playVoice(int voiceID);
 /// One of the voices from `first` to `last`, both included, each as likely as the others.
 float playVoice(int first, int last);
 
+/// Whether a row applies to a quantity that has gone from one value to another.
+bool conditionHolds(const ClipRecord& row, int from, int to);
+
 /// The rule that music and voices share: until a clip's length has passed in real time, one of lower priority is
 /// dropped.
 class PriorityRule {
