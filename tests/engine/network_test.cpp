@@ -16,7 +16,8 @@ class NetworkTest : public EngineTest {
 protected:
     NetworkTest() {
         using httplib::Request, httplib::Response;
-        server.Get("/echo", [](const Request& in, Response& out) { out.set_content(in.get_param_value("q"), "text/plain"); });
+        server.Get("/echo",
+                   [](const Request& in, Response& out) { out.set_content(in.get_param_value("q"), "text/plain"); });
         server.Get("/moved", [](const Request&, Response& out) { out.set_redirect("/echo?q=there"); });
         server.Get("/silent", [this](const Request&, Response&) { released.wait(false); });
         origin = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
@@ -31,7 +32,8 @@ protected:
 
     HttpAnswer get(const std::string& address, HttpLimits limits = {}) {
         std::optional<HttpAnswer> answer;
-        network().get(scenes().active(), address, [&](const HttpAnswer& arrived) { answer = arrived; }, limits);
+        network().get(
+            scenes().active(), address, [&](const HttpAnswer& arrived) { answer = arrived; }, limits);
         EXPECT_FALSE(answer) << "answers come in a later frame";
         while (!answer) {
             std::this_thread::sleep_for(1ms);
@@ -56,7 +58,8 @@ TEST_F(NetworkTest, EveryFailureIsAnAnswer) {
     EXPECT_THAT(get(origin + "/echo?q=12345", {.maxBytes = 4}).error, HasSubstr("too large"));
     EXPECT_FALSE(get(origin + "/silent", {.timeout = 50ms}).ok());
     EXPECT_THAT(get("https://example.invalid/").error, HasSubstr("unreachable"));
-    for (const std::string address : {"file:///etc/passwd", "", "http://", "http://a@127.0.0.1/", "http://127.0.0.1/\r\nX: y"})
+    for (const std::string address :
+         {"file:///etc/passwd", "", "http://", "http://a@127.0.0.1/", "http://127.0.0.1/\r\nX: y"})
         EXPECT_THAT(get(address).error, HasSubstr("not an http")) << address;
 
     EXPECT_TRUE(network().isReachable());

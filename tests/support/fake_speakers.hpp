@@ -33,7 +33,9 @@ private:
 
     struct Output : AudioOutput {
         explicit Output(std::shared_ptr<Sounds> shared) : sounds(std::move(shared)) {}
-        void start(SoundId id, const std::filesystem::path& file, Mix mix) override { (*sounds)[id] = {file.stem(), mix}; }
+        void start(SoundId id, const std::filesystem::path& file, Mix mix) override {
+            (*sounds)[id] = {file.stem(), mix};
+        }
         void adjust(SoundId id, Mix mix) override { sounds->at(id).mix = mix; }
         void stop(SoundId id) override { sounds->erase(id); }
 
