@@ -1,0 +1,173 @@
+#include "engine/draw/canvas.hpp"
+#include "engine/draw/screen.hpp"
+#include "engine/draw/sprite.hpp"
+#include "engine/files/files.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/screen_wipe.hpp"
+#include "support/engine_test.hpp"
+
+namespace morvex {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kWhite = 0xffffff, kBlack = 0;
+
+class Drawing : public EngineTest {
+protected:
+    /// The colour on the screen, drawn anew, at a screen point.
+    std::uint32_t at(Vec2 point) {
+        const Vec2 pixel = Vec2{point.x, -point.y} + kScreenSize / 2;
+        return screen.draw().row(static_cast<int>(pixel.y))[static_cast<int>(pixel.x)] & kWhite;
+    }
+
+    /// 100 pixels square, by way of a PNG file.
+    Picture square(std::uint32_t left, std::uint32_t right) {
+        Bitmap bitmap(100, 100);
+        Painter(bitmap).fill({{-50, -50}, {0, 50}}, Color::hex(left));
+        Painter(bitmap).fill({{0, -50}, {50, 50}}, Color::hex(right));
+        bitmap.savePng(profile.path() / "square.png");
+        return {"square", [bytes = readFile(profile.path() / "square.png")] { return bytes; }};
+    }
+
+    Object& root(std::string name, Placement placement = {}) { return scenes().active().child(name, placement); }
+    Object& canvas(int order = 0) { return root("Canvas").add<Canvas>({.order = order}).object(); }
+
+    Screen screen;
+};
+
+TEST_F(Drawing, OrdersTheWorldByLayerAndOrderBetweenTheCanvases) {
+    root("Camera").add<Camera>();
+    const auto sprite = [&](std::uint32_t rgb, Sorting sorting) -> Object& {
+        return root("Sprite").add<Sprite>({.picture = square(rgb, rgb), .sorting = sorting}).object();
+    };
+    Object& over = canvas().add<Box>().object();
+    const std::vector<std::pair<Object*, std::uint32_t>> frontToBack{
+        {&over, kWhite},
+        {&sprite(kRed, {"Foreground", -5}), kRed},
+        {&sprite(kGreen, {"Default", 1}), kGreen},
+        {&sprite(kBlue, {}), kBlue},
+        {&canvas(-1).add<Box>({.color = Color::hex(0x123456)}).object(), 0x123456}};
+    for (const auto& [object, rgb] : frontToBack) {
+        EXPECT_EQ(at({}), rgb);
+        object->setActive(false);
+    }
+    EXPECT_EQ(at({}), kBlack);
+}
+
+TEST_F(Drawing, SeesTheWorldThroughTheCameraThatIsActive) {
+    Camera& flat = root("Flat").add<Camera>();
+    Camera& close = root("Close", {.active = false}).add<Camera>({.fieldOfView = kWholeFieldOfView});
+    root("Sprite", {.at = {2, 1}}).add<Sprite>({.picture = square(kRed, kBlue)});
+    EXPECT_EQ(at({160, 140}), kRed);
+    EXPECT_EQ(at({260, 100}), kBlack);
+    EXPECT_LT(distance(close.worldToScreen({3, 5}), flat.worldToScreen({3, 5})), 0.5f);
+
+    close.object().setActive(true);
+    close.object().position = {2, 1};
+    close.fieldOfView = 30;
+    EXPECT_EQ(at({100, 0}), kBlue);
+    EXPECT_LT(distance(Camera::main()->screenToWorld({106, 0}), {2.5f, 1}), 0.01f);
+
+    close.viewport = {{0, 0}, {0.55f, 1}};
+    close.object().position = {1.2f, 1};
+    EXPECT_EQ(at({0, 0}), kRed);
+    EXPECT_EQ(at({60, 0}), kBlack) << "outside the viewport";
+    close.object().setActive(false);
+    EXPECT_EQ(Camera::main().get(), &flat);
+}
+
+TEST_F(Drawing, TurnsMirrorsTintsClipsAndFills) {
+    Object& window = canvas().child("Window", {.size = {400, 60}});
+    Object& object = window.child("Image");
+    Image& image = object.add<Image>({.picture = square(kWhite, kBlue)});
+    object.rotation = 90;
+    EXPECT_EQ(at({0, 40}), kBlue);
+    window.add<Clip>();
+    EXPECT_EQ(at({0, 40}), kBlack);
+
+    object.rotation = 0;
+    object.scale = {-1, 1};
+    window.tint = {1, 0, 1, 0.5f};
+    EXPECT_EQ(at({20, 0}), 0x800080u);
+
+    window.tint = {};
+    object.scale = {1, 1};
+    object.size = {400, 100};
+    image.fillAmount = 0.25f;
+    EXPECT_EQ(at({-105, 0}), kWhite);
+    EXPECT_EQ(at({-95, 0}), kBlack);
+}
+
+TEST_F(Drawing, ScrollsATextureAndWrapsIt) {
+    auto& texture = canvas().add<ScrollingTexture>({.picture = square(kRed, kBlue), .tile = {100, 100}});
+    EXPECT_EQ(at({-210, 0}), kRed);
+    texture.offset = {3.5f, 0};
+    EXPECT_EQ(at({-210, 0}), kBlue);
+}
+
+TEST_F(Drawing, LeavesNoFringeOrSeamInAWhiteBoxOnWhite) {
+    Object& ground = canvas().add<Box>().object();
+    Object& box = ground.child("Box", {.at = {0.5f, 0.25f}, .size = {201, 133}});
+    box.add<Box>({.radius = 30});
+    box.rotation = 20;
+    const Bitmap& turned = screen.draw();
+    EXPECT_TRUE(std::all_of(turned.row(0), turned.row(turned.height()), [](auto pixel) { return pixel == ~0u; }));
+
+    ground.get<Box>()->color = Color::hex(kBlack);
+    box.rotation = 0;
+    box.scale = uniform(1.37f);
+    box.tint.a = 0.5f;
+    const std::uint32_t* middle = screen.draw().row(568) + 320;
+    EXPECT_TRUE(std::all_of(middle - 130, middle + 130, [](auto pixel) { return pixel == 0xff808080; }));
+    EXPECT_EQ(at({-135, 89}), kBlack) << "the corner is round";
+}
+
+TEST_F(Drawing, DrawsATranslucentLineEvenlyWithRoundJoins) {
+    canvas().add<Line>(
+        {.width = 40, .color = Color{}.withAlpha(0.5f), .points = {{-100, 0}, {0, 0}, {0, 0}, {0, 100}}});
+    for (const Vec2 point : {Vec2{-50, 0}, {-5, 5}, {10, -10}, {0, 115}}) EXPECT_EQ(at(point), 0x808080u);
+    EXPECT_EQ(at({18, -18}), kBlack);
+}
+
+TEST_F(Drawing, ReportsAMissingPictureAndLetsALoaderFailQuietly) {
+    EXPECT_FALSE(Picture("No/Such"));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("No/Such")));
+
+    int loads = 0;
+    const Picture broken("broken", [&] { return ++loads, std::string("not a picture"); });
+    canvas().add<Image>({.picture = broken});
+    frames(2);
+    EXPECT_EQ(loads, 0) << "nothing is decoded until it is drawn";
+    EXPECT_EQ(at({}), kBlack);
+    EXPECT_FALSE(broken.load());
+    EXPECT_EQ(loads, 1);
+    EXPECT_THROW(screen.draw().savePng(profile.path() / "no" / "folder.png"), std::runtime_error);
+}
+
+TEST_F(Drawing, WipesOnRealTimeAndSignalsEachEnd) {
+    clocks().timeScale = 0;
+    auto& wipe = canvas().add<ScreenWipe>({.colors = {Color::hex(kRed), Color::hex(kBlue)}});
+    std::string log;
+    wipe.onCovered(wipe, [&] { log += 'c'; });
+    wipe.onUncovered(wipe, [&] { log += 'u'; });
+
+    wipe.cover();
+    seconds(0.2);
+    EXPECT_NE(at({-300, 500}), kBlack);
+    EXPECT_EQ(at({300, -500}), kBlack);
+    seconds(0.5);
+    wipe.uncover();
+    seconds(0.2);
+    wipe.cover();
+    seconds(0.5);
+    EXPECT_EQ(at({-319, 567}), kBlue);
+    wipe.uncover();
+    seconds(0.5);
+    EXPECT_EQ(at({319, -567}), kBlack);
+    EXPECT_EQ(log, "ccu");
+}
+
+} // namespace
+} // namespace morvex
