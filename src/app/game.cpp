@@ -2,11 +2,13 @@
 
 #include "engine/core/application.hpp"
 #include "engine/core/scenes.hpp"
+#include "foundation/master/master_data.hpp"
 #include "scenes/catalog.hpp"
 
 namespace morvex {
 
 Game::Game(const GameOptions& options) : engine_(options.engine) {
+    GameMasterDataManager::Instance()->loadAll();
     defineLayouts();
     scenes().build(scenes().active(), addPersistentManagers);
     if (options.begin) {

@@ -1,9 +1,11 @@
+#include "engine/ui/text.hpp"
 #include "foundation/common.hpp"
 #include "foundation/master/cursors.hpp"
 #include "foundation/master/master_data.hpp"
 #include "foundation/master/queries.hpp"
 #include "foundation/player/user_model.hpp"
 #include "foundation/text/text.hpp"
+#include "foundation/text/text_manager.hpp"
 #include "support/engine_test.hpp"
 
 #include <climits>
@@ -16,8 +18,9 @@ using testing::HasSubstr;
 
 using MasterData = EngineTest;
 
-TEST_F(MasterData, AMissingTableIsAClearError) {
+TEST_F(MasterData, EveryBuiltTableLoadsAndAMissingOneIsAClearError) {
     EXPECT_THAT(masterTableNames(), testing::SizeIs(26));
+    EXPECT_NO_THROW(GameMasterDataManager::Instance()->loadAll());
     EXPECT_THAT([] { GameMasterDataManager::Instance()->table("Absent"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("tables/Absent.json is missing")));
 }
@@ -33,6 +36,23 @@ TEST_F(MasterData, AMissingTextOrSelectionIsBlankAndAProblem) {
     EXPECT_FALSE(MasterStageMaster::hasRecord());
     EXPECT_EQ(MasterStageMaster::record().NextStageID, 0);
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("StageMaster")));
+}
+
+TEST_F(MasterData, ALabelFollowsItsKeyAndTheLanguage) {
+    Ref<Object> label;
+    build([&](Object& scene) {
+        label = scene.child("Panel").child("Label");
+        label->add<Text>();
+        label->add<TextData>("Result/NextStage");
+    });
+    frames(1);
+    EXPECT_EQ(label->get<Text>()->text(), textOf("Result/NextStage"));
+
+    label->get<TextData>()->setTextId("UIText/Check");
+    EXPECT_EQ(label->get<Text>()->text(), textOf("UIText/Check"));
+
+    TextManager::Instance()->setLanguage(Languages::English);
+    EXPECT_EQ(label->get<Text>()->text(), masterRecord<TextMasterRecord>("UIText/Check").Language[1]);
 }
 
 TEST(Texts, AValueGoesIntoEveryPlaceholderAndIsNotReadAgain) {
