@@ -63,6 +63,25 @@ TEST_F(ItemTables, EveryMonthHasAnEventAndEveryRuleTwo) {
     EXPECT_EQ(eventsByRule, (std::map<int, int>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}));
 }
 
+TEST_F(ItemTables, PhotosCoverEveryRarityAndEffectAndTheStrongEffectsAreRarer) {
+    const auto isStrong = [](int effect) { return effect >= 10 || effect == 6; }; // 6 forgives four spilt blocks
+    std::set<int> ids, rarities, effects, events, strongRarities, basicRarities;
+    for (const auto& photo : masterTable<PhotoMasterRecord>()) {
+        ids.insert(photo.ID);
+        rarities.insert(photo.Rarity);
+        effects.insert(photo.Effect);
+        events.insert(photo.EventID);
+        (isStrong(photo.Effect) ? strongRarities : basicRarities).insert(photo.Rarity);
+    }
+    EXPECT_EQ(masterTable<PhotoMasterRecord>().Rows(), 151);
+    ASSERT_TRUE(std::ranges::equal(ids, std::views::iota(0, 151)));
+    EXPECT_TRUE(std::ranges::equal(rarities, std::views::iota(1, 6)));
+    ASSERT_TRUE(std::ranges::equal(effects, std::views::iota(0, 18)));
+    EXPECT_GE(*strongRarities.begin(), *basicRarities.rbegin());
+    EXPECT_GT(events.size(), 1u);
+    for (int event : events) EXPECT_TRUE(event == 0 || masterTable<EventMasterRecord>().Find(event)) << event;
+}
+
 TEST_F(ItemTables, EveryMissionGroupHasRisingStepsThatPayMoney) {
     std::map<int, std::vector<int>> targetsByGroup;
     for (const auto& mission : masterTable<MissionRecord>()) {

@@ -5,6 +5,7 @@
 #include "foundation/master/master_data.hpp"
 #include "foundation/master/sound_records.hpp"
 #include "foundation/master/stage_records.hpp"
+#include "foundation/state/resources.hpp"
 #include "support/engine_test.hpp"
 
 namespace morvex {
@@ -24,6 +25,25 @@ TEST_F(TableResources, EveryClipIsThere) {
     for (int id = 1; id <= 389; ++id) EXPECT_TRUE(masterTable<VoiceMasterRecord>().Find(id)) << "voice " << id;
     expectFiles<SoundMasterRecord>(".ogg", &ClipRecord::AudioClip);
     expectFiles<VoiceMasterRecord>(".ogg", &ClipRecord::AudioClip);
+}
+
+TEST_F(TableResources, EveryPictureIsThere) {
+    expectFiles<CharacterRecord>(".png", &CharacterRecord::middleSizeFilePath, &CharacterRecord::largeSizeFilePath);
+    expectFiles<CharacterSkillRecord>(".png", &CharacterSkillRecord::FilePath);
+    expectFiles<EventMasterRecord>(".png", &EventMasterRecord::OfficeImage, &EventMasterRecord::MainOfficeImage,
+                                   &EventMasterRecord::Banner);
+    for (const auto& stress : masterTable<StressNameMasterRecord>()) {
+        EXPECT_TRUE(exists(dataPath(fmt::format("Blocks/Stress_{}.png", stress.id)))) << stress.name;
+        EXPECT_TRUE(exists(dataPath(fmt::format("Inline/stresses_{}.png", stress.id - 1)))) << stress.name;
+    }
+}
+
+TEST_F(TableResources, EveryPhotoIsInTheArchive) {
+    for (const auto& photo : masterTable<PhotoMasterRecord>()) {
+        EXPECT_TRUE(resources().photo(photo.FilePass));
+        EXPECT_TRUE(resources().photo(photo.FilePass_S));
+    }
+    EXPECT_TRUE(resources().photo("Picture/Event_small/E52_B1_s")) << "the picture of an empty slot";
 }
 
 } // namespace
