@@ -52,6 +52,8 @@ public:
 
     void tap(Vec2 point);
     void swipe(Vec2 from, Vec2 to);
+    /// Waits until a button of that name can be reached and taps it; false if none turns up in time.
+    [[nodiscard]] bool press(std::string_view name, double timeLimit = 30);
 
     void shot(const std::filesystem::path& file);
     void shiftWallClock(double seconds);
@@ -63,7 +65,7 @@ public:
     std::vector<TextSeen> texts() const;
     /// The buttons and input fields that a touch would reach now.
     std::vector<ButtonSeen> buttons() const;
-    /// The first of those whose path ends in `name`, such as "CloseButton" or "OptionPanel/CloseButton".
+    /// The first of those that `name` names.
     std::optional<ButtonSeen> button(std::string_view name) const;
     std::vector<BlockSeen> blocks() const;
     /// Only in the scene "Main".
@@ -71,6 +73,8 @@ public:
     /// The clips started since the last call.
     std::vector<std::string> takeSounds();
 
+    /// Whether `name` is that of the object at `path`, perhaps after those of some ancestors: "OptionPanel/CloseButton".
+    static bool pathNames(std::string_view path, std::string_view name);
     static Vec2 toScreen(Vec2 point) { return {point.x - kScreenSize.x / 2, kScreenSize.y / 2 - point.y}; }
     static Vec2 fromScreen(Vec2 point) { return {point.x + kScreenSize.x / 2, kScreenSize.y / 2 - point.y}; }
 

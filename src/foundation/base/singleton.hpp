@@ -27,6 +27,8 @@ Ref<Object> findTagged(std::string_view tag, const std::type_info& type, bool (*
 template <class T, class Base, const std::string_view& Tag>
 class TaggedSingleton : public Base {
 public:
+    using Base::Base;
+
     /// Empty in a scene that holds none.
     static Ref<T> Instance() {
         Ref<T>& instance = runWide<InstanceSlot<T>>().instance;
