@@ -61,11 +61,18 @@ Json describe(const Driver::TextSeen& text) {
 }
 
 Json describe(const Driver::ButtonSeen& button) {
-    return {{"path", button.path}, {"label", button.label}, {"x", std::lround(button.at.x)}, {"y", std::lround(button.at.y)}};
+    return {{"path", button.path},
+            {"label", button.label},
+            {"x", std::lround(button.at.x)},
+            {"y", std::lround(button.at.y)}};
 }
 
 Json describe(const Driver::BlockSeen& block) {
-    return {{"kind", block.kind}, {"type", block.type}, {"x", std::lround(block.at.x)}, {"y", std::lround(block.at.y)}, {"landed", block.landed}};
+    return {{"kind", block.kind},
+            {"type", block.type},
+            {"x", std::lround(block.at.x)},
+            {"y", std::lround(block.at.y)},
+            {"landed", block.landed}};
 }
 
 Json describe(const std::optional<Driver::Play>& play) {

@@ -73,7 +73,8 @@ void Driver::shot(const std::filesystem::path& file) {
 }
 
 void Driver::shiftWallClock(double seconds) {
-    clocks().simulateWall(clocks().wallNow() + std::chrono::round<WallTime::duration>(std::chrono::duration<double>(seconds)));
+    clocks().simulateWall(clocks().wallNow() +
+                          std::chrono::round<WallTime::duration>(std::chrono::duration<double>(seconds)));
 }
 
 void Driver::failNextCalls(int count, int errorCode) {

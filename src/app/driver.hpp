@@ -73,7 +73,8 @@ public:
     /// The clips started since the last call.
     std::vector<std::string> takeSounds();
 
-    /// Whether `name` is that of the object at `path`, perhaps after those of some ancestors: "OptionPanel/CloseButton".
+    /// Whether `name` is that of the object at `path`, perhaps after those of some ancestors:
+    /// "OptionPanel/CloseButton".
     static bool pathNames(std::string_view path, std::string_view name);
     static Vec2 toScreen(Vec2 point) { return {point.x - kScreenSize.x / 2, kScreenSize.y / 2 - point.y}; }
     static Vec2 fromScreen(Vec2 point) { return {point.x + kScreenSize.x / 2, kScreenSize.y / 2 - point.y}; }

@@ -73,7 +73,8 @@ Object& shade(Object& parent, std::string name, float opacity) {
 
 Object& panel(Object& parent, std::string name, const PanelLook& look) {
     Object& object = parent.child(std::move(name), {.at = look.at, .size = look.size});
-    object.add<Box>({.color = look.color, .radius = look.radius, .outline = look.outline, .outlineColor = kInk, .lip = look.lip});
+    object.add<Box>(
+        {.color = look.color, .radius = look.radius, .outline = look.outline, .outlineColor = kInk, .lip = look.lip});
     return object;
 }
 
@@ -95,8 +96,10 @@ Text& label(Object& parent, std::string name, const LabelLook& look) {
 }
 
 Text& tag(Object& parent, std::string name, const TagLook& look) {
-    Object& pill = panel(parent, std::move(name), {.at = look.at, .size = look.size, .color = look.color, .radius = kRound});
-    return wordsOn(pill, look.color, {.key = look.key, .text = look.text, .size = {look.size.x - look.size.y / 2, 0}, .font = look.font});
+    Object& pill =
+        panel(parent, std::move(name), {.at = look.at, .size = look.size, .color = look.color, .radius = kRound});
+    return wordsOn(pill, look.color,
+                   {.key = look.key, .text = look.text, .size = {look.size.x - look.size.y / 2, 0}, .font = look.font});
 }
 
 Text& counter(Object& parent, std::string name, const CounterLook& look) {
@@ -110,7 +113,12 @@ Button& button(Object& parent, std::string name, const ButtonLook& look) {
     Object& object = parent.child(std::move(name), {.at = look.at, .size = look.size});
     // The face stands on the button's foot, so lowering it takes up the lip and leaves the bottom edge in place.
     Object& face = object.child("Face", {.size = look.size, .anchor = side::bottom, .pivot = side::bottom});
-    auto& box = face.add<Box>({.color = look.color, .radius = look.radius, .outline = kOutline, .outlineColor = kInk, .lip = kLip, .gloss = 0.3f});
+    auto& box = face.add<Box>({.color = look.color,
+                               .radius = look.radius,
+                               .outline = kOutline,
+                               .outlineColor = kInk,
+                               .lip = kLip,
+                               .gloss = 0.3f});
     addIconAndWords(face, look);
 
     Button& button = soundingButton(object, look.sound);
@@ -131,18 +139,27 @@ Text& caption(Button& button) {
 }
 
 Button& roundButton(Object& parent, std::string name, const RoundButtonLook& look) {
-    return button(parent, std::move(name), {.icon = look.icon, .at = look.at, .size = {look.diameter, look.diameter + 4}, .color = look.color, .radius = kRound, .sound = look.sound});
+    return button(parent, std::move(name),
+                  {.icon = look.icon,
+                   .at = look.at,
+                   .size = {look.diameter, look.diameter + 4},
+                   .color = look.color,
+                   .radius = kRound,
+                   .sound = look.sound});
 }
 
 Button& tappable(Object& object, std::optional<SE_ID> sound) {
     Button& button = soundingButton(object, sound);
-    button.onPressed(object, [&object, rest = object.scale](bool pressed) { object.scale = rest * (pressed ? 0.95f : 1); });
+    button.onPressed(object,
+                     [&object, rest = object.scale](bool pressed) { object.scale = rest * (pressed ? 0.95f : 1); });
     return button;
 }
 
 Graphic& gauge(Object& parent, std::string name, const GaugeLook& look) {
-    Object& track = panel(parent, std::move(name), {.at = look.at, .size = look.size, .color = kInk, .radius = kRound, .outline = 0});
-    auto& fill = track.child("Fill", {.size = look.size - uniform(2 * kOutline)}).add<Box>({.color = look.color, .radius = kRound, .gloss = 0.3f});
+    Object& track = panel(parent, std::move(name),
+                          {.at = look.at, .size = look.size, .color = kInk, .radius = kRound, .outline = 0});
+    auto& fill = track.child("Fill", {.size = look.size - uniform(2 * kOutline)})
+                     .add<Box>({.color = look.color, .radius = kRound, .gloss = 0.3f});
     fill.fillAmount = 0;
     return fill;
 }
@@ -158,14 +175,17 @@ Slider& slider(Object& parent, std::string name, const SliderLook& look) {
 
 InputField& inputField(Object& parent, std::string name, const FieldLook& look) {
     return panel(parent, std::move(name), {.at = look.at, .size = look.size, .color = kWhite, .radius = 14})
-        .add<InputField>({.placeholder = wording(look.placeholder, {}), .color = kInk, .limit = look.limit, .masked = look.masked});
+        .add<InputField>(
+            {.placeholder = wording(look.placeholder, {}), .color = kInk, .limit = look.limit, .masked = look.masked});
 }
 
 ScrollView& list(Object& parent, std::string name, const ListLook& look) {
-    auto& view = parent.child(std::move(name), {.at = look.at, .size = look.size}).add<ScrollView>({.thumbColor = kNavy.withAlpha(0.45f)});
+    auto& view = parent.child(std::move(name), {.at = look.at, .size = look.size})
+                     .add<ScrollView>({.thumbColor = kNavy.withAlpha(0.45f)});
     const Insets padding{.top = look.spacing, .bottom = look.spacing};
     if (look.columns > 0) {
-        view.content().add<GridLayout>({.columns = look.columns, .cell = look.cell, .spacing = uniform(look.spacing), .padding = padding});
+        view.content().add<GridLayout>(
+            {.columns = look.columns, .cell = look.cell, .spacing = uniform(look.spacing), .padding = padding});
     } else {
         view.content().add<ListLayout>({.spacing = look.spacing, .padding = padding});
     }

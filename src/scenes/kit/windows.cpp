@@ -15,7 +15,8 @@ Object& sheet(Object& root, Vec2 size) {
 }
 
 Text& heading(Object& body, const std::string& title, Color color) {
-    return tag(body, "Title", {.key = title, .at = {0, body.size.y / 2}, .size = {360, 60}, .color = color, .font = 28});
+    return tag(body, "Title",
+               {.key = title, .at = {0, body.size.y / 2}, .size = {360, 60}, .color = color, .font = 28});
 }
 
 AnimationState& springUp(AnimationState& state, Object& back, Object& body) {
@@ -27,7 +28,12 @@ AnimationState& springUp(AnimationState& state, Object& back, Object& body) {
 Text& message(const Popup& popup, const PopupLook& look) {
     const float top = look.title.empty() ? 28 : 48;
     const float bottom = kAnswerRow + 52;
-    return label(popup.body, "Text", {.key = look.key, .text = look.text, .at = {0, (bottom - top) / 2}, .size = {look.width - 60, look.height - top - bottom}, .font = 26});
+    return label(popup.body, "Text",
+                 {.key = look.key,
+                  .text = look.text,
+                  .at = {0, (bottom - top) / 2},
+                  .size = {look.width - 60, look.height - top - bottom},
+                  .font = 26});
 }
 
 Button& answer(const Popup& popup, std::string name, ButtonLook look) {
@@ -37,7 +43,8 @@ Button& answer(const Popup& popup, std::string name, ButtonLook look) {
 }
 
 Button& wayOut(const Popup& popup, const PopupLook& look, std::string label, float x) {
-    Button& close = answer(popup, "CloseButton", {.label = std::move(label), .at = {x, 0}, .color = kSky, .sound = kSeId_CloseWindow});
+    Button& close = answer(popup, "CloseButton",
+                           {.label = std::move(label), .at = {x, 0}, .color = kSky, .sound = kSeId_CloseWindow});
     if (look.closesItself) close.onClick(popup.root, [&root = popup.root] { root.setActive(false); });
     return close;
 }
@@ -51,11 +58,14 @@ WindowFrame window(Object& canvas, std::string name, const WindowLook& look) {
     back.setActive(false);
     body.setActive(false);
     Text& title = heading(body, look.title, look.color);
-    Button& close = roundButton(body, "CloseButton", {.icon = "Icons/close", .at = body.size / 2 - Vec2{26, 4}, .color = kCoral, .sound = kSeId_CloseWindow});
+    Button& close = roundButton(
+        body, "CloseButton",
+        {.icon = "Icons/close", .at = body.size / 2 - Vec2{26, 4}, .color = kCoral, .sound = kSeId_CloseWindow});
 
     auto& animator = root.add<Animator>({.realTime = true});
     springUp(animator.state("FadeIn").on("IsFadeIn"), back, body);
-    animator.state("FadeOut").on("IsFadeOut")
+    animator.state("FadeOut")
+        .on("IsFadeOut")
         .alpha(back, {{0, 1}, {0.1f, 0}})
         .alpha(body, {{0, 1}, {0.1f, 0, Ease::InQuad}})
         .scale(body, {{0, 1}, {0.1f, 0.92f}});

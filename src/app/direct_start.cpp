@@ -1,0 +1,75 @@
+#include "app/direct_start.hpp"
+
+#include "backend/events/event_data.hpp"
+#include "backend/queue/comm_contoller.hpp"
+#include "foundation/common.hpp"
+#include "foundation/master/cursors.hpp"
+#include "foundation/player/user_model.hpp"
+#include "foundation/state/game_system_manager.hpp"
+#include "foundation/transitions/load_controller.hpp"
+
+#include <fmt/format.h>
+
+namespace morvex {
+namespace {
+
+constexpr int kEventStage = 151;
+constexpr int kEventCharacter = 16;
+
+void chooseSkill(int slot) {
+    MasterCharacterSkillMaster::select(slot);
+    GameSystemManager& state = gameState();
+    state.SkillNo = slot;
+    state.SelectSkillIdName = fmt::format("Skill{:03}", slot);
+    state.SkillGaugeValue = MasterCharacterSkillMaster::record().skillGaugeValue;
+    state.SetSkillID();
+}
+
+void chooseCharacter(int character) {
+    MastercharacterMaster::select(character);
+    UserModel::SetUserCharacterHomeSelectCharacter(character);
+    gameState().SelectCharacterId = character;
+    if (character != kEventCharacter) gameState().CharacterID_Keep = character;
+}
+
+void unlock(int stage) {
+    if (!UserModel::GetUserStageDtoByStageId(stage)) UserModel::InsertUserStageDto(stage);
+    if (stage == kEventStage || userDto().StageClearMaxID >= stage) return;
+    userDto().StageClearMaxID = stage;
+    userData().SaveUserDto();
+}
+
+} // namespace
+
+void logInDirectly(std::string name, std::function<void()> next) {
+    const Ref<CommContoller> queue = CommContoller::Instance();
+    queue->Login([=] {
+        if (UserDate::Instance()->UserName.empty() && !name.empty()) queue->UpdateDisplayName(name, {});
+        const auto fetchEvents = [=] {
+            LoadDataController::Instance()->fetchEvents([] {});
+            queue->Wait(next);
+        };
+        if (queue->NewlyCreated()) {
+            userData().UploadSaveData(true, true, true, fetchEvents);
+        } else {
+            userData().DownloadSaveData(true, true, true, fetchEvents);
+        }
+    });
+}
+
+void openStageDirectly(int stage, int skillSlot) {
+    GameSystemManager& state = gameState();
+    state.EventMode = stage == kEventStage;
+    state.EventRuleNum = currentEvent().GameRule;
+    state.FadeFlag = false;
+    Common::StageID() = stage;
+    MasterStageMaster::select(stage);
+    MasterSelectTextMaster::select(stage);
+    MasterClearBonus::select(stage);
+    unlock(stage);
+    chooseCharacter(state.EventMode ? kEventCharacter : (stage + 9) / 10);
+    chooseSkill(skillSlot);
+    scenes().load("Main");
+}
+
+} // namespace morvex

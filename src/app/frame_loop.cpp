@@ -1,0 +1,59 @@
+#include "app/frame_loop.hpp"
+
+#include "app/game.hpp"
+#include "engine/core/application.hpp"
+#include "engine/draw/display.hpp"
+#include "engine/draw/screen.hpp"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <thread>
+
+namespace morvex {
+namespace {
+
+/// Sleeps from frame to frame and tells how much time each one stands for.
+class Pacer {
+public:
+    /// A frame that is about on time counts as exactly one, which keeps motion even; the next one makes up for it.
+    double waitForNextFrame() {
+        const auto last = std::exchange(due_, due_ + kFrame);
+        std::this_thread::sleep_until(due_);
+        if (const auto now = Steady::now(); now > due_ + kFrame) due_ = now;
+        return Seconds(due_ - last).count();
+    }
+
+private:
+    using Steady = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    static constexpr auto kFrame = std::chrono::round<Steady::duration>(Seconds(kFrameSeconds));
+
+    Steady::time_point due_ = Steady::now();
+};
+
+void printNewProblems(std::set<std::string>& printed) {
+    for (const std::string& problem : takeProblems()) {
+        if (printed.insert(problem).second) fmt::print(stderr, "morvex: {}\n", problem);
+    }
+}
+
+} // namespace
+
+void runInWindow(Game& game) {
+    Display display("Morvex", "Logos/AppIcon");
+    Screen screen;
+    Pacer pacer;
+    std::set<std::string> printed;
+    while (!application().quitRequested()) {
+        const double seconds = pacer.waitForNextFrame();
+        display.pumpEvents();
+        game.engine().step(seconds);
+        if (display.isVisible()) display.present(screen.draw());
+        printNewProblems(printed);
+    }
+    game.quit();
+    printNewProblems(printed);
+}
+
+} // namespace morvex

@@ -1,0 +1,69 @@
+#include "app/programs.hpp"
+
+#include "app/direct_start.hpp"
+#include "app/drive_commands.hpp"
+#include "app/driver.hpp"
+#include "app/frame_loop.hpp"
+#include "engine/core/scenes.hpp"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <random>
+
+namespace morvex {
+namespace {
+
+CLI::Option* addSharedOptions(CLI::App& app, const Program& program, GameOptions& options) {
+    app.set_version_flag("--version", app.get_name() + " " + program.version);
+    app.add_option("--service", options.service,
+                   "A morvex-server's address or a database file, in place of the setting");
+    return app.add_option("--profile", options.engine.profile, "The folder of the player's saves and settings.json");
+}
+
+int parseAndRun(CLI::App& app, const Program& program, const std::function<void()>& run) try {
+    try {
+        app.parse(program.argc, program.argv);
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
+    }
+    run();
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
+    return 1;
+}
+
+} // namespace
+
+int play(const Program& program) {
+    GameOptions options{.engine = {.seed = std::random_device()(), .devices = true}, .begin = program.begin};
+    CLI::App app("Morvex: knock the stresses of the office away, from part-timer to chairman.", "morvex");
+    addSharedOptions(app, program, options);
+    return parseAndRun(app, program, [&] {
+        Game game(options);
+        runInWindow(game);
+    });
+}
+
+int drive(const Program& program) {
+    GameOptions options{.begin = program.begin};
+    int stage = 0;
+    int skill = kNoSkill;
+    CLI::App app("Runs Morvex without a window, by commands on standard input: see docs/driver.md.", "morvex-drive");
+    addSharedOptions(app, program, options)->required();
+    app.add_option("--seed", options.engine.seed, "The same seed and commands give the same run")
+        ->capture_default_str();
+    auto* stageOption = app.add_option("--stage", stage, "Starts in this stage")->check(CLI::Range(1, 151));
+    app.add_option("--skill", skill, "With the skill in this slot")->check(CLI::Range(1, kNoSkill))->needs(stageOption);
+    return parseAndRun(app, program, [&] {
+        if (stage != 0) options.begin = [&] { logInDirectly({}, [&] { openStageDirectly(stage, skill); }); };
+        Driver driver(options);
+        if (stage != 0 && !driver.runUntil([&] { return driver.scene() == "Main"; }, 5)) {
+            throw std::runtime_error("cannot log in to the service");
+        }
+        serveCommands(driver, std::cin, std::cout);
+    });
+}
+
+} // namespace morvex
