@@ -1,6 +1,8 @@
 #include "scenes/catalog.hpp"
 
+#include "backend/events/event_data.hpp"
 #include "engine/core/scenes.hpp"
+#include "scenes/backend/request_overlay.hpp"
 
 namespace morvex {
 
@@ -14,10 +16,12 @@ void defineLayouts() {
     // The story.
 }
 
-void addPersistentManagers([[maybe_unused]] Object& scene) {
+void addPersistentManagers(Object& scene) {
     // The foundation.
 
     // The back end.
+    addRequestOverlay(scene);
+    scene.child("EventDataManager").add<EventDataManager>();
 
     // Play.
 }

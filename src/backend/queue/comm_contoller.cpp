@@ -1,8 +1,8 @@
 #include "backend/queue/comm_contoller.hpp"
 
-#include "engine/core/random.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "foundation/state/game_system_manager.hpp"
 
 namespace morvex {
 namespace {
@@ -77,7 +77,7 @@ void CommContoller::ShowUI(UITypes type, ErrorCode code) {
         parts_.LoadPanael_IOS->setActive(false);
     }
     currErrorCode_ = code;
-    parts_.messageText->setText(service::nameOf(code));
+    parts_.messageText->setText(GameSystemManager::ErrorCodeCheck(service::nameOf(code)));
 }
 
 void CommContoller::ShowUI_Indicator() {
@@ -100,7 +100,8 @@ void CommContoller::SetBlack(bool shown) {
 }
 
 void CommContoller::SetStressImage() {
-    parts_.indicator->picture = randomOf(parts_.stress_image);
+    gameState().pickIndicatorPicture();
+    parts_.indicator->picture = gameState().indicatorPicture();
 }
 
 } // namespace morvex

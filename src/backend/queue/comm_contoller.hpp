@@ -30,7 +30,6 @@ public:
         Ref<Object> Black;
         Ref<Object> Panels;
         Ref<Image> indicator;
-        std::vector<std::string> stress_image;
         Ref<Object> WordSet;
         Ref<Object> retryButton;
         Ref<Object> cencelButton;

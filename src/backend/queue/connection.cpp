@@ -3,6 +3,7 @@
 #include "backend/queue/comm_contoller.hpp"
 #include "engine/engine.hpp"
 #include "engine/files/profile.hpp"
+#include "engine/net/network.hpp"
 #include "foundation/player/user_data.hpp"
 
 namespace morvex {
@@ -44,6 +45,7 @@ ServiceConnection::ServiceConnection(std::unique_ptr<service::FaultyTransport> t
 
 void connectToService(const ServiceConnection::Options& options) {
     Runtime::current().emplace<ServiceConnection>(options);
+    network().setServiceAddress(options.location);
     userData().connect(std::make_unique<QueuedSaves>());
 }
 
