@@ -2,12 +2,15 @@
 
 #include "backend/events/event_data.hpp"
 #include "engine/core/scenes.hpp"
+#include "foundation/audio/sound_system.hpp"
 #include "scenes/backend/request_overlay.hpp"
+#include "scenes/transitions.hpp"
 
 namespace morvex {
 
 void defineLayouts() {
     // From launch to home.
+    scenes().defineScene("Load", layOutLoad);
 
     // Play.
 
@@ -18,6 +21,8 @@ void defineLayouts() {
 
 void addPersistentManagers(Object& scene) {
     // The foundation.
+    addFade(scene);
+    scene.child("SoundSystemManager").add<SoundSystemManager>();
 
     // The back end.
     addRequestOverlay(scene);

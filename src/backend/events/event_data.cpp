@@ -3,6 +3,7 @@
 #include "backend/queue/comm_contoller.hpp"
 #include "foundation/master/master_data.hpp"
 #include "foundation/master/stage_records.hpp"
+#include "foundation/transitions/load_controller.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,14 @@ std::optional<EventData> readEvent(const Json& json) try {
 }
 
 } // namespace
+
+void EventDataManager::awake() {
+    if (!persist()) return;
+    LoadDataController::Instance()->fetchEvents = tied(*this, [this](std::function<void()> done) {
+        GetEventData(std::move(done));
+        GetAllEventData();
+    });
+}
 
 void EventDataManager::GetEventData(Action<> action) {
     const auto keep = [this, action](const std::string& text) {

@@ -39,7 +39,7 @@ public:
     const morvex::EventData* findEvent(int id) const;
 
 private:
-    void awake() override { persist(); }
+    void awake() override;
 
     morvex::EventData eventData_;
     std::vector<morvex::EventData> eventAllData_;
