@@ -1,0 +1,107 @@
+"""The window, the driver's pipe and the command lines, tried on the sandbox scene."""
+
+import shutil
+import subprocess
+import unittest
+
+from PIL import Image, ImageChops, ImageStat
+
+from programs import BUILD, PATIENCE, ProgramTest, WindowTest, wait_for
+
+SANDBOX = BUILD / "sandbox"
+KIT_WINDOW = (60, 360, 580, 720)
+HEAP = (0, 900, 640, 1136)
+
+
+def button(state, name):
+    return next(seen for seen in state["buttons"] if seen["path"].endswith("/" + name))
+
+
+def texts(state):
+    return [seen["text"] for seen in state["texts"]]
+
+
+class DriverTest(ProgramTest):
+    def drive(self, commands, seed=1):
+        return self.answers(commands, SANDBOX, "drive", "--profile", self.profile, "--seed", seed)
+
+    def test_touches_and_typing_reach_the_widgets(self):
+        state = self.drive(["frames 30", "state"])[-1]
+        self.assertEqual((state["scene"], state["frame"], state["play"], state["problems"]), ("Sandbox", 30, None, []))
+        self.assertEqual(button(state, "YesButton")["label"], "はい")
+
+        def tap(name):
+            return ["down {x} {y}".format(**button(state, name)), "up"]
+
+        *_, pressed, _, _, _, closed = self.drive(
+            ["frames 30", *tap("YesButton"), *tap("Field"), "type 定時 退社", "state", *tap("CloseButton"), "frames 10", "state"])
+        self.assertLessEqual({"押されました。", "定時 退社"}, set(texts(pressed)))
+        self.assertEqual(pressed["sounds"], ["Sounds/Slot/Click"])
+        self.assertEqual(closed["buttons"], [])
+
+    def test_a_seed_decides_the_run(self):
+        commands = ["frames 40", "state", "down 100 100", "move 300 900", "up", "frames 200", "state"]
+        self.assertEqual(self.drive(commands, seed=7), self.drive(commands, seed=7))
+        self.assertNotEqual(self.drive(commands, seed=7), self.drive(commands, seed=8))
+
+    def test_a_bad_command_gets_an_error_and_does_nothing(self):
+        bad = ["", "dance", "frames", "frames -1", "frames 1 2", "frames 1.5", "down 1", "move nan 1", "up now", "type",
+               "clock soon", "fail 1", "offline maybe", f"shot {self.folder}/nowhere/shot.png"]
+        *errors, state, farewell = self.drive([*bad, "state", "quit", "state"])
+        self.assertEqual([list(answer) for answer in errors], [["error"]] * len(bad))
+        self.assertEqual((state["frame"], farewell), (0, {"ok": True}))
+
+
+class CommandLineTest(ProgramTest):
+    def assert_refuses(self, reason, *command):
+        result = self.run_to_end(*command, "--profile", self.profile)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertRegex(result.stderr, rf"\Amorvex[^\n]*{reason}[^\n]*\n\Z")
+
+    def test_help_and_version(self):
+        for program in ("morvex", "morvex-drive"):
+            self.assertIn("--profile", self.run_to_end(BUILD / program, "--help").stdout)
+            self.assertRegex(self.run_to_end(BUILD / program, "--version").stdout, rf"^{program} \d+\.\d+\.\d+$")
+
+    def test_what_cannot_start_says_why_in_one_line(self):
+        self.assert_refuses("display", BUILD / "morvex")
+        self.assert_refuses("--stage", BUILD / "morvex-drive", "--stage", 152)
+
+        (self.folder / "elsewhere").mkdir()
+        self.assert_refuses("data folder", shutil.copy(BUILD / "morvex-drive", self.folder / "elsewhere"))
+
+        first = self.start(SANDBOX, "drive", "--profile", self.profile, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        print("state", file=first.stdin, flush=True)
+        first.stdout.readline()
+        self.assert_refuses("another", BUILD / "morvex-drive")
+        first.communicate()
+
+        (self.profile / "settings.json").write_text('{"developer": "yes"}')
+        self.assert_refuses("developer", BUILD / "morvex-drive")
+
+
+class RealWindowTest(WindowTest):
+    def test_the_window_shows_what_the_driver_shows_and_takes_a_click(self):
+        shot = self.folder / "shot.png"
+        state = self.answers(["frames 300", f"shot {shot}", "state"], SANDBOX, "drive", "--profile", self.profile)[-1]
+        expected = Image.open(shot).convert("RGB")
+        self.assertEqual(expected.size, (640, 1136))
+
+        game = self.start(SANDBOX, "play", "--profile", self.profile, stderr=subprocess.PIPE)
+        self.find_window()
+
+        def shows_the_kit_window():
+            return max(ImageStat.Stat(ImageChops.difference(self.picture(), expected).crop(KIT_WINDOW)).mean) < 1
+
+        wait_for(shows_the_kit_window, "the kit's window")
+        wait_for(lambda: max(ImageStat.Stat(self.picture().crop(HEAP)).stddev) > 10, "the balls to land")
+        yes = button(state, "YesButton")
+        self.click(yes["x"], yes["y"])
+        wait_for(lambda: not shows_the_kit_window(), "the new message")
+        game.terminate()
+        self.assertEqual(game.communicate(timeout=PATIENCE)[1], "pressed\n")
+        self.assertEqual(game.returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
