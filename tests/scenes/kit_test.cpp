@@ -28,13 +28,17 @@ protected:
         kit::gauge(body, "Gauge", {.at = {90, 370}, .size = {340, 36}}).fillAmount = 0.6f;
         kit::slider(body, "Slider", {.label = "Common/Back", .y = 290}).setValue(0.5f);
         kit::inputField(body, "Field", {.placeholder = "UIText/Check", .at = {0, 200}});
-        kit::button(body, "Square", {.text = "ランキング", .icon = "Icons/trophy", .at = {-220, 80}, .size = {102, 104}, .font = 18});
+        kit::button(body, "Square",
+                    {.text = "ランキング", .icon = "Icons/trophy", .at = {-220, 80}, .size = {102, 104}, .font = 18});
         kit::button(body, "Off", {.text = "むり", .at = {-80, 80}, .size = {140, 76}}).setInteractable(false);
-        auto& ask = kit::button(body, "Ask", {.text = "たずねる", .icon = "Icons/help", .at = {140, 80}, .color = kit::kTeal});
+        auto& ask =
+            kit::button(body, "Ask", {.text = "たずねる", .icon = "Icons/help", .at = {140, 80}, .color = kit::kTeal});
         auto& list = kit::list(body, "List", {.at = {0, -210}, .size = {540, 400}});
-        for (int row = 0; row < 9; ++row) kit::label(kit::well(list.content(), "Row", {}, {500, 80}), "Text", {.text = "ぎょう"});
+        for (int row = 0; row < 9; ++row)
+            kit::label(kit::well(list.content(), "Row", {}, {500, 80}), "Text", {.text = "ぎょう"});
 
-        auto question = kit::question(frame.root, "Question", {.title = "UIText/Check", .text = "ほんとうに定時で帰りますか？"});
+        auto question =
+            kit::question(frame.root, "Question", {.title = "UIText/Check", .text = "ほんとうに定時で帰りますか？"});
         ask.onClick(question.root, [&root = question.root] { root.setActive(true); });
     }
 

@@ -14,7 +14,7 @@ std::string wording(const std::string& key, const std::string& text) {
 
 /// Ink on a light ground; white with an ink outline on a strong one.
 Text& wordsOn(Object& ground, Color color, LabelLook look) {
-    const bool light = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b > 0.78f;
+    const bool light = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b > 0.72f;
     look.color = light ? kInk : kWhite;
     look.outline = light ? 0 : 3;
     Text& text = label(ground, "Text", look);

@@ -1,4 +1,5 @@
-// A small scene that uses each device once, behind the game's own two programs: `sandbox play ...`, `sandbox drive ...`.
+// A small scene that uses each device once, behind the game's own two programs: `sandbox play ...`, `sandbox drive
+// ...`.
 
 #include "app/programs.hpp"
 #include "engine/core/random.hpp"
@@ -32,7 +33,8 @@ void addWindow(Object& canvas) {
     auto frame = kit::window(canvas, "Window", {.title = "UIText/Check", .height = 420});
     auto& window = frame.root.add<Window>(frame.parts());
     frame.close.onClick(window, &Window::OnFadeOut);
-    auto& message = kit::label(frame.body, "Message", {.text = "ストレスが降ってきました。", .at = {0, 120}, .size = {500, 60}});
+    auto& message =
+        kit::label(frame.body, "Message", {.text = "ストレスが降ってきました。", .at = {0, 120}, .size = {500, 60}});
     kit::inputField(frame.body, "Field", {.at = {0, 20}});
     kit::button(frame.body, "YesButton", {.label = "Common/Yes", .at = {0, -120}}).onClick(message, [&message] {
         message.setText("押されました。");
