@@ -21,7 +21,9 @@ Button& tool(Object& body, const std::string& name, Vec2 at, Color color = kit::
 Text& figure(Object& body, const std::string& name, float y) {
     Object& row = kit::well(body, name, {0, y}, {514, 56});
     kit::label(row, "Label", {.key = "CoinTools/" + name, .at = {-76, 0}, .size = {330, 0}, .align = side::left});
-    return kit::counter(row, "Count", {.icon = "Icons/mcoin", .at = {174, 0}});
+    Text& count = kit::counter(row, "Count", {.icon = "Icons/mcoin", .at = {174, 0}});
+    count.setText("-");
+    return count;
 }
 
 /// A figure and a button that steps it through 0 and the amounts.
