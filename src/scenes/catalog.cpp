@@ -4,6 +4,7 @@
 #include "engine/core/scenes.hpp"
 #include "foundation/audio/sound_system.hpp"
 #include "scenes/backend/request_overlay.hpp"
+#include "scenes/story/story_scenes.hpp"
 #include "scenes/transitions.hpp"
 
 namespace morvex {
@@ -17,6 +18,8 @@ void defineLayouts() {
     // Beside home.
 
     // The story.
+    scenes().defineScene("Opening", layOutOpening);
+    scenes().defineScene("Ending", layOutEnding);
 }
 
 void addPersistentManagers(Object& scene) {
