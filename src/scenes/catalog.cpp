@@ -4,6 +4,7 @@
 #include "engine/core/scenes.hpp"
 #include "foundation/audio/sound_system.hpp"
 #include "scenes/backend/request_overlay.hpp"
+#include "scenes/home/home_scene.hpp"
 #include "scenes/story/story_scenes.hpp"
 #include "scenes/transitions.hpp"
 
@@ -12,6 +13,7 @@ namespace morvex {
 void defineLayouts() {
     // From launch to home.
     scenes().defineScene("Load", layOutLoad);
+    scenes().defineScene("Home", layOutHome);
 
     // Play.
 

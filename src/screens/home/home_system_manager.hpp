@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/base/singleton.hpp"
+
+namespace morvex {
+
+/// The home scene's manager. It starts the carousel, fills in the balances, and opens each window together with what
+/// the heroine has to say about it.
+class HomeSystemManager : public SingletonComponentFast<HomeSystemManager> {
+public:
+    void OnRule();
+    void OnOption();
+    /// The stage panel, for Common::StageID.
+    void OnStageSelect();
+
+    // OPEN: OnLife
+
+    // OPEN: OnSetSkill, OnSkillShop, OnHelp
+
+    // OPEN: OnRanking, OnNotice
+
+    // OPEN: OnGacha, OnCollection
+
+private:
+    void start() override;
+};
+
+} // namespace morvex
