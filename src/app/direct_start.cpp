@@ -2,6 +2,7 @@
 
 #include "backend/events/event_data.hpp"
 #include "backend/queue/comm_contoller.hpp"
+#include "backend/stamina/stamina_controller.hpp"
 #include "foundation/common.hpp"
 #include "foundation/master/cursors.hpp"
 #include "foundation/player/user_model.hpp"
@@ -46,6 +47,7 @@ void logInDirectly(std::string name, std::function<void()> next) {
     queue->Login([=] {
         if (UserDate::Instance()->UserName.empty() && !name.empty()) queue->UpdateDisplayName(name, {});
         const auto fetchEvents = [=] {
+            StaminaController::Instance()->Init();
             LoadDataController::Instance()->fetchEvents([] {});
             queue->Wait(next);
         };

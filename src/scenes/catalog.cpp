@@ -1,6 +1,7 @@
 #include "scenes/catalog.hpp"
 
 #include "backend/events/event_data.hpp"
+#include "backend/stamina/stamina_controller.hpp"
 #include "engine/core/scenes.hpp"
 #include "foundation/audio/sound_system.hpp"
 #include "scenes/backend/request_overlay.hpp"
@@ -32,6 +33,7 @@ void addPersistentManagers(Object& scene) {
     // The back end.
     addRequestOverlay(scene);
     scene.child("EventDataManager").add<EventDataManager>();
+    scene.child("StaminaController").add<StaminaController>();
 
     // Play.
 }

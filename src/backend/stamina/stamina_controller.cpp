@@ -1,0 +1,140 @@
+#include "backend/stamina/stamina_controller.hpp"
+
+#include "backend/queue/backend_manager.hpp"
+#include "backend/queue/comm_contoller.hpp"
+#include "engine/core/application.hpp"
+#include "engine/files/profile.hpp"
+#include "foundation/audio/sound.hpp"
+#include "foundation/player/user_data.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
+namespace morvex {
+namespace {
+
+constexpr const char* kLivesKey = "Stamina";
+constexpr const char* kCountdownKey = "StaminaRecoveryTime";
+constexpr const char* kLastAccessKey = "LastAccessTime";
+constexpr const char* kTimeFormat = "%Y/%m/%d %H:%M:%S";
+
+std::string toLocalText(WallTime time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return (std::ostringstream() << std::put_time(&local, kTimeFormat)).str();
+}
+
+std::optional<WallTime> fromLocalText(const std::string& text) {
+    std::tm local{};
+    local.tm_isdst = -1;
+    const char* end = strptime(text.c_str(), kTimeFormat, &local);
+    if (!end || *end) return std::nullopt;
+    const std::time_t seconds = std::mktime(&local);
+    if (seconds < 0 || seconds > std::chrono::system_clock::to_time_t(WallTime::max())) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(seconds);
+}
+
+} // namespace
+
+void StaminaController::awake() {
+    SingletonComponent::awake();
+    Sound::onClearStamp()(*this, [this] { SkillUsedFlag = true; });
+    application().onPause(*this, &StaminaController::writePreferences);
+}
+
+void StaminaController::Init() {
+    if (std::exchange(started_, true)) return;
+    if (!CommContoller::Instance()->NewlyCreated()) restore();
+    StaminaDecrease();
+}
+
+void StaminaController::restore() {
+    const Preferences& stored = preferences();
+    nowStaminaNum_ = std::clamp(stored.getInt(kLivesKey, userDto().LastStamina), 0, kMaxStaminaNum);
+    restStaminaTime_ = std::clamp(stored.getInt(kCountdownKey, kRecoveryTimePerStamina), 0, kRecoveryTimePerStamina);
+    SetLastAccess(fromLocalText(stored.getString(kLastAccessKey)).value_or(clocks().wallNow()));
+    // After a crash the service may hold an older count than this device.
+    if (userDto().LastStamina != nowStaminaNum_) StaminaSave();
+    run(BackendManager::Instance()->GetUserInventoryCount(kItem,
+                                                          tied(*this, [this](int uses) { excessStaminaNum_ = uses; })));
+}
+
+void StaminaController::SetLastAccess(WallTime lastAccess) {
+    const auto away = std::chrono::duration_cast<std::chrono::seconds>(clocks().wallNow() - lastAccess);
+    letTimePass(std::max<std::int64_t>(away.count(), 0));
+}
+
+void StaminaController::StaminaDecrease() {
+    after(1, &StaminaController::StaminaDecrease);
+    letTimePass(1);
+}
+
+void StaminaController::letTimePass(std::int64_t seconds) {
+    const int before = nowStaminaNum_;
+    std::int64_t rest = restStaminaTime_ - seconds;
+    for (; rest <= 0 && !IsMax(); rest += kRecoveryTimePerStamina) ++nowStaminaNum_;
+    restStaminaTime_ = IsMax() ? kRecoveryTimePerStamina : static_cast<int>(rest);
+    if (nowStaminaNum_ != before) StaminaSave();
+}
+
+std::string StaminaController::GetStaminaText() const {
+    const int seconds = IsMax() ? 0 : restStaminaTime_;
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+bool StaminaController::SpendStamina(int spendStaminaNum) {
+    if (nowStaminaNum_ < spendStaminaNum) return false;
+    StaminaGameOverFlag = false;
+    if (excessStaminaNum_ > 0) {
+        CommContoller::Instance()->ConsumeItem(kItem, 1,
+                                               tied(*this, [=, this] { excessStaminaNum_ -= spendStaminaNum; }));
+    } else {
+        nowStaminaNum_ -= spendStaminaNum;
+        StaminaSave();
+    }
+    return true;
+}
+
+void StaminaController::StaminaGameOver() {
+    if (StaminaGameOverFlag) SpendStamina(1);
+}
+
+void StaminaController::AddStatina() {
+    CommContoller::Instance()->ConsumeItem(kItem, kMaxStaminaNum - nowStaminaNum_);
+    fill();
+}
+
+void StaminaController::RecoverMax() {
+    Sound::PlaySE_FullReCovery();
+    fill();
+}
+
+void StaminaController::fill() {
+    nowStaminaNum_ = kMaxStaminaNum;
+    restStaminaTime_ = kRecoveryTimePerStamina;
+    StaminaSave();
+}
+
+void StaminaController::StaminaSave() {
+    userDto().LastStamina = nowStaminaNum_;
+    userData().SaveUserDto();
+    writePreferences();
+    // An upload puts up the request overlay, which would take the touches of a play.
+    if (scenes().activeName() != "Main") userData().UpdateModifiedSaveData();
+}
+
+void StaminaController::writePreferences() const {
+    // Until the stored lives have been read, ours are only the defaults.
+    if (!started_) return;
+    Preferences& stored = preferences();
+    stored.setString(kLastAccessKey, toLocalText(clocks().wallNow()));
+    stored.setInt(kLivesKey, userDto().LastStamina);
+    stored.setInt(kCountdownKey, restStaminaTime_);
+    stored.save();
+}
+
+} // namespace morvex

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/time/clock.hpp"
+#include "foundation/base/singleton.hpp"
+
+namespace morvex {
+
+/// The player's lives, of which one comes back every ten minutes, also while the game is closed. Lives bought beyond
+/// the five are uses of an inventory item and go first. A play only notes what it costs; the next home entry takes it.
+class StaminaController : public SingletonComponent<StaminaController> {
+public:
+    static constexpr int kMaxStaminaNum = 5;
+    static constexpr int kRecoveryTimePerStamina = 600;
+    /// The name of the catalog that sells lives, and of its item.
+    static constexpr const char* kItem = "Stamina";
+
+    /// A life is owed for a play that was lost or given up.
+    bool StaminaGameOverFlag = false;
+    /// A play has ended, so the chosen skill item is to be used up.
+    bool SkillUsedFlag = false;
+
+    /// Starts the clock, once the player is logged in and the save has come. Only the first call of a run counts.
+    void Init();
+
+    int NowStaminaNum() const { return nowStaminaNum_; }
+    int ExcessStaminaNum() const { return excessStaminaNum_; }
+    bool IsMax() const { return nowStaminaNum_ >= kMaxStaminaNum; }
+    /// The time to the next life as "mm:ss"; "00:00" while the lives are full.
+    std::string GetStaminaText() const;
+
+    /// False, and nothing changes, if fewer are left.
+    bool SpendStamina(int spendStaminaNum);
+    /// Takes the owed life, if there is one to take.
+    void StaminaGameOver();
+    /// Fills the lives from a bought item. What is left of it counts as extra lives from the next start.
+    void AddStatina();
+    /// Fills the lives as an advert's reward.
+    void RecoverMax();
+
+private:
+    void awake() override;
+
+    void restore();
+    void SetLastAccess(WallTime lastAccess);
+    void StaminaDecrease();
+    void letTimePass(std::int64_t seconds);
+    void fill();
+    void StaminaSave();
+    void writePreferences() const;
+
+    int nowStaminaNum_ = kMaxStaminaNum;
+    int excessStaminaNum_ = 0;
+    int restStaminaTime_ = kRecoveryTimePerStamina;
+    bool started_ = false;
+};
+
+} // namespace morvex
