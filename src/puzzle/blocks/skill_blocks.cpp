@@ -1,0 +1,66 @@
+#include "puzzle/blocks/skill_blocks.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/physics/physics.hpp"
+#include "foundation/master/cursors.hpp"
+#include "puzzle/decor/effects.hpp"
+#include "puzzle/play_manager.hpp"
+
+namespace morvex {
+namespace {
+
+constexpr float kBigBlockReach = 4;
+constexpr int kLastColor = Common::BLOCK_COLOR_TYPE_Enemy(27);
+
+} // namespace
+
+void SkillBlockController::onTrigger(Object& other) {
+    if (other.name == kHeroineName) {
+        stateMachine.SetState(State::BLOCK);
+    } else if (other.tag == kChangeColorTag) {
+        instantiate(PrefabsManager::ChangeColorExplosionPrefab, object().position);
+        if (const int color = changedColor(); color >= Common::BLOCK_COLOR_TYPE_RED && color <= kLastColor) setKind(color - 1);
+    } else if (other.tag == kDeleteLineTag) {
+        Death(Common::BLOCK_TYPE_NORMAL, 0);
+    }
+}
+
+void BigBlockController::StartLogic() {
+    setKind(randomOf(currentPlay().fixedBlockSpriteList).first);
+    blockType = Common::BLOCK_TYPE_BIG;
+    distance = kBigBlockReach;
+    blockBaseScore = Common::BLOCK_TYPE_BASE_SCORE_VALUE_BIG;
+    blockBaseCoinValue = Common::BLOCK_TYPE_BASE_COIN_VALUE_BIG;
+    stateMachine.SetState(State::BLOCK);
+}
+
+void BigBlockController::InitializeBlock() {
+    makeSolid();
+    body().addForce({randomFloat(0, -150), 0});
+}
+
+void BigBlockController::OnAnimationFinish() {
+    if (isAlive()) stateMachine.SetState(State::BLOCK);
+}
+
+void BigBlockController::Death(int lblockType, float delayTime, std::string) {
+    BlockController::Death(lblockType, delayTime, "biguwa");
+}
+
+int BigBlockController::changedColor() const {
+    return MasterCharacterSkillMaster::record().skillValue2;
+}
+
+void RainbowBlockController::StartLogic() {
+    spriteNumber = Common::RAINBOW_SPRITE_NUMBER;
+    blockType = Common::BLOCK_TYPE_RAINBOW;
+    blockBaseScore = Common::BLOCK_TYPE_BASE_SCORE_VALUE_RAINBOW;
+    blockBaseCoinValue = Common::BLOCK_TYPE_BASE_COIN_VALUE_RAINBOW;
+    stateMachine.SetState(State::BLOCK);
+}
+
+int RainbowBlockController::changedColor() const {
+    return currentPlay().SelectMasterCharacterDto().skillValue2;
+}
+
+} // namespace morvex
