@@ -99,7 +99,8 @@ void PuzzleSystemManager::onSequenceComplete() {
 }
 
 void PuzzleSystemManager::OnSkillEffectBegin() {
-    if (hasSkill() && SkillModel::IsMaxSkillGauge() && state() == State::GAME) stateMachine.SetState(State::SKILL_EFFECT);
+    if (hasSkill() && SkillModel::IsMaxSkillGauge() && state() == State::GAME)
+        stateMachine.SetState(State::SKILL_EFFECT);
 }
 
 void PuzzleSystemManager::OnTestSkillMax() {

@@ -6,7 +6,7 @@
 #include "engine/time/clock.hpp"
 #include "engine/ui/image.hpp"
 #include "foundation/audio/scene_sound.hpp"
-#include "foundation/audio/sound_system_manager.hpp"
+#include "foundation/audio/sound_system.hpp"
 #include "foundation/common.hpp"
 #include "foundation/master/cursors.hpp"
 #include "foundation/master/master_data.hpp"
@@ -23,9 +23,11 @@ namespace morvex {
 namespace {
 
 constexpr std::pair<const char*, const char*> kEffects[] = {
-    {"bestScore", "Se/bestscore"},   {"dustbox", "Se/SeGomi"},           {"uwaaaaa", "Tovani/23_nekketsu_down"},
-    {"ade", "Tovani/ade"},           {"biguwa", "Tovani/uwa__uwa_uwa__"}, {"gameOver", "Se/JingleGameOver"},
-    {"allright", "Tovani/gameOver"}, {"readyGo", "Tovani/readyGo"},      {"vanish", "Slot/StressDelete"},
+    {"bestScore", "Se/bestscore"},          {"dustbox", "Se/SeGomi"},
+    {"uwaaaaa", "Tovani/23_nekketsu_down"}, {"ade", "Tovani/ade"},
+    {"biguwa", "Tovani/uwa__uwa_uwa__"},    {"gameOver", "Se/JingleGameOver"},
+    {"allright", "Tovani/gameOver"},        {"readyGo", "Tovani/readyGo"},
+    {"vanish", "Slot/StressDelete"},
 };
 
 // Rows of SoundMaster.

@@ -7,7 +7,7 @@
 #include "engine/time/clock.hpp"
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/audio/sound.hpp"
-#include "foundation/audio/sound_system_manager.hpp"
+#include "foundation/audio/sound_system.hpp"
 #include "foundation/master/cursors.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "puzzle/blocks/announcement.hpp"

@@ -19,7 +19,8 @@ void SkillBlockController::onTrigger(Object& other) {
         stateMachine.SetState(State::BLOCK);
     } else if (other.tag == kChangeColorTag) {
         instantiate(PrefabsManager::ChangeColorExplosionPrefab, object().position);
-        if (const int color = changedColor(); color >= Common::BLOCK_COLOR_TYPE_RED && color <= kLastColor) setKind(color - 1);
+        if (const int color = changedColor(); color >= Common::BLOCK_COLOR_TYPE_RED && color <= kLastColor)
+            setKind(color - 1);
     } else if (other.tag == kDeleteLineTag) {
         Death(Common::BLOCK_TYPE_NORMAL, 0);
     }

@@ -3,7 +3,7 @@
 #include "backend/events/event_data.hpp"
 #include "engine/draw/sprite.hpp"
 #include "foundation/audio/sound.hpp"
-#include "foundation/audio/sound_system_manager.hpp"
+#include "foundation/audio/sound_system.hpp"
 #include "foundation/master/cursors.hpp"
 #include "foundation/master/master_data.hpp"
 #include "foundation/state/game_system_manager.hpp"
@@ -18,7 +18,8 @@ namespace morvex {
 namespace {
 
 bool canLink(const DragBlockDto& from, const DragBlockDto& to) {
-    const bool kindsMatch = from.SpriteNumber == to.SpriteNumber || from.SpriteNumber == Common::RAINBOW_SPRITE_NUMBER ||
+    const bool kindsMatch = from.SpriteNumber == to.SpriteNumber ||
+                            from.SpriteNumber == Common::RAINBOW_SPRITE_NUMBER ||
                             to.SpriteNumber == Common::RAINBOW_SPRITE_NUMBER;
     const float gap = distance(from.Block->object().worldPosition(), to.Block->object().worldPosition());
     return kindsMatch && gap < std::max(from.Distance, to.Distance);
@@ -47,7 +48,8 @@ std::span<const int> chainTargets() {
 } // namespace
 
 DragBlockDto::DragBlockDto(BlockController& touched)
-    : Block(touched), BlockNumber(touched.blockNumber), SpriteNumber(touched.spriteNumber), Distance(touched.distance) {}
+    : Block(touched), BlockNumber(touched.blockNumber), SpriteNumber(touched.spriteNumber), Distance(touched.distance) {
+}
 
 bool DragBlockDto::exists() const {
     return Block && Block->isAlive() && Block->blockNumber == BlockNumber;
@@ -114,7 +116,8 @@ void DrawLineModel::erase(const Chain& chain) {
     // A rainbow block's burst outranks a big block's, and that a standard block's.
     const auto typeOf = [](const DragBlockDto& entry) { return entry.Block->blockType; };
     const int deathKind = typeOf(std::ranges::max(chain, {}, typeOf));
-    for (float place = 0; const DragBlockDto& entry : chain) entry.Block->Death(deathKind, Common::DEAD_DELAY_TIME * place++);
+    for (float place = 0; const DragBlockDto& entry : chain)
+        entry.Block->Death(deathKind, Common::DEAD_DELAY_TIME * place++);
 
     ScoreController::Instance()->BeginCombo();
     ScoreModel::Instance()->AdditionalScore(chain, currentPlay().Combo);

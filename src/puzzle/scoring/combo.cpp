@@ -36,7 +36,8 @@ void ScoreController::SetComboInterValReset() {
 
 void ScoreController::update() {
     if (state_ != State::COMBO) return;
-    const bool playing = SelectCharacterController::Instance()->GetActiveStateKey() == SelectCharacterController::State::GAME;
+    const bool playing =
+        SelectCharacterController::Instance()->GetActiveStateKey() == SelectCharacterController::State::GAME;
     if (playing && !gameState().GameContinueFlag) comboInterVal_ += clocks().delta();
     if (parts_.test) parts_.test->setText(fmt::format("{:.2f}", comboMaxInterVal_ - comboInterVal_));
 

@@ -43,9 +43,9 @@ constexpr int kFirstNameVoice = 255;
 void SelectCharacterController::awake() {
     if (!CheckInstance()) return;
     stateMachine.Add(State::IDLE);
-    stateMachine.Add(State::GAME, {.enter = [this] { InitializeGame(); },
-                                   .update = [this] { SetView(); },
-                                   .exit = [this] { SetView(); }});
+    stateMachine.Add(
+        State::GAME,
+        {.enter = [this] { InitializeGame(); }, .update = [this] { SetView(); }, .exit = [this] { SetView(); }});
     stateMachine.Add(State::SKILL_EFFECT, {.enter = [this] { InitializeSkillEffect(); }});
     Stop();
     skillButton->setActive(false);

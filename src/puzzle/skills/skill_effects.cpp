@@ -31,7 +31,8 @@ void SkillEffectController::setTrigger(std::string_view trigger) {
     object().get<Animator>()->setTrigger(trigger);
 }
 
-BlockSkillEffectController::BlockSkillEffectController(std::string_view prefab, int least, int most, float secondsToFade)
+BlockSkillEffectController::BlockSkillEffectController(std::string_view prefab, int least, int most,
+                                                       float secondsToFade)
     : prefab_(prefab), blockCount_(randomInt(least, most + 1)), secondsToFade_(secondsToFade) {}
 
 void BlockSkillEffectController::SpawnBlocks() {
@@ -75,7 +76,8 @@ void DeleteLineSkillEffectController::AnimationChangeColor() {
 }
 
 int DeleteLineSkillEffectController::Break(const Rect& area) {
-    return eraseBySkill(physics::objectsInRect(area.min, area.max), Common::BLOCK_TYPE_NORMAL, kDeleteLineInterval, "ade");
+    return eraseBySkill(physics::objectsInRect(area.min, area.max), Common::BLOCK_TYPE_NORMAL, kDeleteLineInterval,
+                        "ade");
 }
 
 void DeleteLineSkillEffect2Controller::start() {
