@@ -6,6 +6,7 @@
 #include "foundation/audio/sound_system.hpp"
 #include "scenes/backend/request_overlay.hpp"
 #include "scenes/home/home_scene.hpp"
+#include "scenes/play/play_scene.hpp"
 #include "scenes/story/story_scenes.hpp"
 #include "scenes/transitions.hpp"
 
@@ -17,6 +18,7 @@ void defineLayouts() {
     scenes().defineScene("Home", layOutHome);
 
     // Play.
+    definePlay();
 
     // Beside home.
 
