@@ -4,6 +4,7 @@
 #include "backend/stamina/stamina_controller.hpp"
 #include "engine/core/scenes.hpp"
 #include "foundation/audio/sound_system.hpp"
+#include "scenes/backend/adverts.hpp"
 #include "scenes/backend/request_overlay.hpp"
 #include "scenes/home/home_scene.hpp"
 #include "scenes/play/play_scene.hpp"
@@ -34,6 +35,7 @@ void addPersistentManagers(Object& scene) {
 
     // The back end.
     addRequestOverlay(scene);
+    addBanner(scene);
     scene.child("EventDataManager").add<EventDataManager>();
     scene.child("StaminaController").add<StaminaController>();
 

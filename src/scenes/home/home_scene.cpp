@@ -2,6 +2,7 @@
 
 #include "backend/coins/coin_views.hpp"
 #include "foundation/audio/scene_sound.hpp"
+#include "scenes/backend/adverts.hpp"
 #include "scenes/kit/kit.hpp"
 #include "screens/home/header.hpp"
 #include "screens/home/home_select_controller.hpp"
@@ -77,8 +78,6 @@ void addWindows(Object& canvas) {
     // OPEN events: rankings, transfer, news
 
     // OPEN title: the life window
-
-    // OPEN stage: the banner
 }
 
 void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectController& select) {
@@ -106,6 +105,7 @@ void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectControlle
 
 void layOutHome(Object& scene) {
     addSceneSound(scene);
+    addVideoAdvert(scene);
     Object& canvas = kit::canvas(scene, "Canvas");
     kit::picture(canvas, "Office", "Offices/Office_1");
     kit::panel(canvas, "StageMap", {.at = kMapAt, .size = kMapSize});
