@@ -9,22 +9,11 @@
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/transitions/load_controller.hpp"
 
-#include <fmt/format.h>
-
 namespace morvex {
 namespace {
 
 constexpr int kEventStage = 151;
 constexpr int kEventCharacter = 16;
-
-void chooseSkill(int slot) {
-    MasterCharacterSkillMaster::select(slot);
-    GameSystemManager& state = gameState();
-    state.SkillNo = slot;
-    state.SelectSkillIdName = fmt::format("Skill{:03}", slot);
-    state.SkillGaugeValue = MasterCharacterSkillMaster::record().skillGaugeValue;
-    state.SetSkillID();
-}
 
 void chooseCharacter(int character) {
     MastercharacterMaster::select(character);
@@ -70,7 +59,7 @@ void openStageDirectly(int stage, int skillSlot) {
     MasterClearBonus::select(stage);
     unlock(stage);
     chooseCharacter(state.EventMode ? kEventCharacter : (stage + 9) / 10);
-    chooseSkill(skillSlot);
+    armSkill(skillSlot);
     scenes().load("Main");
 }
 

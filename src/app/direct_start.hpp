@@ -1,11 +1,11 @@
 #pragma once
 
+#include "screens/skills/skill_slots.hpp"
+
 #include <functional>
 #include <string>
 
 namespace morvex {
-
-inline constexpr int kNoSkill = 16;
 
 /// Does, unseen, what the title and the loading scene do on the way to home: logs in, downloads the player's progress,
 /// and fetches the events. An account without a name gets `name`, unless that is empty. Then it calls `next`.

@@ -8,6 +8,7 @@
 #include "scenes/backend/request_overlay.hpp"
 #include "scenes/home/home_scene.hpp"
 #include "scenes/play/play_scene.hpp"
+#include "scenes/shop/shop_layouts.hpp"
 #include "scenes/story/story_scenes.hpp"
 #include "scenes/transitions.hpp"
 
@@ -22,6 +23,7 @@ void defineLayouts() {
     definePlay();
 
     // Beside home.
+    scenes().defineScene("Shop", layOutShop);
 
     // The story.
     scenes().defineScene("Opening", layOutOpening);

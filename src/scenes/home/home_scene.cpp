@@ -4,6 +4,7 @@
 #include "foundation/audio/scene_sound.hpp"
 #include "scenes/backend/adverts.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/shop/shop_layouts.hpp"
 #include "screens/home/header.hpp"
 #include "screens/home/home_select_controller.hpp"
 #include "screens/home/home_system_manager.hpp"
@@ -71,7 +72,10 @@ void addWindows(Object& canvas) {
     addStagePanel(canvas);
     addOptionWindow(canvas);
 
-    // OPEN skills: skill window, skill shop, help
+    addSkillWindow(canvas);
+    addSkillShop(canvas);
+
+    // OPEN missions: help
 
     // OPEN collection: gacha, collection
 
@@ -90,7 +94,10 @@ void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectControlle
 
     click("Menu/ShopButton")(select, &HomeSelectController::OnClickShop);
 
-    // OPEN skills: SetSkillButton, SkillShopButton, Header/HelpButton
+    click("SetSkillButton")(manager, &HomeSystemManager::OnSetSkill);
+    click("SkillShopButton")(manager, &HomeSystemManager::OnSkillShop);
+
+    // OPEN missions: Header/HelpButton
 
     click("Menu/MissionButton")(select, &HomeSelectController::OnChangeMissionStart);
 

@@ -15,5 +15,7 @@ inline constexpr Vec2 kMapSize{616, 392};
 // The parts of the scene, each of which adds itself to the home canvas.
 void addStagePanel(Object& canvas);
 void addOptionWindow(Object& canvas);
+/// Also fills the skill button and the stage panel's place for the skill.
+void addSkillWindow(Object& canvas);
 
 } // namespace morvex

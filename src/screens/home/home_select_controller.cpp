@@ -2,10 +2,12 @@
 
 #include "backend/coins/coin_views.hpp"
 #include "backend/queue/comm_contoller.hpp"
+#include "backend/stamina/stamina_controller.hpp"
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/transitions/fade_controller.hpp"
 #include "foundation/transitions/load_controller.hpp"
+#include "screens/skills/skill_choice.hpp"
 
 namespace morvex {
 namespace {
@@ -32,11 +34,11 @@ void HomeSelectController::start() {
 
     // OPEN title: StaminaGameOver
 
-    // OPEN skills: SkillUsed
+    if (std::exchange(StaminaController::Instance()->SkillUsedFlag, false)) consumeArmedSkill();
 
     // OPEN home: SetSoundHome
 
-    // OPEN skills: StartItemChack
+    SkillSelectController::Instance()->StartItemChack();
 
     // OPEN collection: OnSetCollectionItem
 

@@ -4,6 +4,8 @@
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/player/user_data.hpp"
 #include "screens/home/header.hpp"
+#include "screens/shop/skill_shop.hpp"
+#include "screens/skills/skill_choice.hpp"
 
 namespace morvex {
 
@@ -26,7 +28,17 @@ void HomeSystemManager::OnStageSelect() {
 
 // Skills and help.
 
-// OPEN: OnSetSkill, OnSkillShop, OnHelp
+void HomeSystemManager::OnSetSkill() {
+    SkillWindowController::Instance()->OnFadeIn();
+    playVoice(61, 63);
+}
+
+void HomeSystemManager::OnSkillShop() {
+    SkillShopWindow::Instance()->OnFadeIn();
+    playVoice(46, 48);
+}
+
+// OPEN: OnHelp
 
 // Rankings and news.
 

@@ -15,7 +15,10 @@ public:
 
     // OPEN: OnLife
 
-    // OPEN: OnSetSkill, OnSkillShop, OnHelp
+    void OnSetSkill();
+    void OnSkillShop();
+
+    // OPEN: OnHelp
 
     // OPEN: OnRanking, OnNotice
 
