@@ -43,7 +43,7 @@ ItemDate& addStripRow(Object& strip) {
     return button.object().add<ItemDate>(
         {.buyButton = button,
          .itemImage = kit::picture(face, "Picture", "Icons/gift", {.at = {0, 62}, .size = {116, 116}}),
-         .itemNaneText = kit::label(face, "Name", {.at = {0, -17}, .size = {160, 30}, .font = 20}),
+         .itemNaneText = kit::label(face, "Name", {.at = {0, -17}, .size = {156, 30}, .font = 19}),
          .itemDescriptionText =
              kit::label(face, "Description", {.at = {0, -46}, .size = {160, 28}, .font = 17, .color = kit::kNavy}),
          .price = priceTag(face, {0, -90}),
@@ -70,11 +70,11 @@ Shop& addShop(Object& root, Shop::Setup parts, const kit::Notice& result) {
 
 Object& addStrip(Object& root, Object& body) {
     using Pager = SkillShopItemMoveController;
-    Object& viewport = body.child("Viewport", {.at = {0, 116}, .size = {Pager::kStep * Pager::kRowsInView, 280}});
+    Object& viewport = body.child("Viewport", {.at = {0, 138}, .size = {Pager::kStep * Pager::kRowsInView, 280}});
     viewport.add<Clip>();
     Object& strip = viewport.child("Content");
-    Button& left = kit::roundButton(body, "LeftArrow", {.icon = "Icons/arrow_left", .at = {-232, -66}});
-    Button& right = kit::roundButton(body, "RightArrow", {.icon = "Icons/arrow_right", .at = {232, -66}});
+    Button& left = kit::roundButton(body, "LeftArrow", {.icon = "Icons/arrow_left", .at = {-232, -52}, .color = kit::kSky});
+    Button& right = kit::roundButton(body, "RightArrow", {.icon = "Icons/arrow_right", .at = {232, -52}, .color = kit::kSky});
     auto& pager = root.add<Pager>({.strip = strip, ._leftArrow = left.object(), ._rightArrow = right.object()});
     left.onClick(pager, &Pager::OnButtonLeft);
     right.onClick(pager, &Pager::OnButtonRight);
@@ -94,13 +94,14 @@ Shop& addItemShop(Object& root, Object& body, std::string catalogVersion) {
 }
 
 void addSkillShop(Object& canvas) {
-    auto window = kit::window(canvas, "SkillShopPanel", {.title = "Shop/SkillTitle", .height = 620});
+    auto window = kit::window(canvas, "SkillShopPanel", {.title = "Shop/SkillTitle", .height = 670});
     Object& strip = addStrip(window.root, window.body);
-    Object& details = kit::well(window.body, "Details", {0, -195}, {540, 160});
+    Object& details = kit::well(window.body, "Details", {0, -202}, {540, 190});
 
-    // Its Yes stands over the close button, which is thus in the middle with or without it.
     const auto result = kit::notice(window.root, "ResultPanel", {.height = 420});
     result.message.object().position.y += 44;
+    // After a purchase the button covers the empty purse.
+    kit::picture(result.body, "NoCoins", "Icons/mcoin_empty", {.at = {0, -46}, .size = {64, 64}});
     Button& set = kit::button(result.body, "YesButton",
                               {.label = "Shop/Pop/Set", .at = {0, -48}, .size = {300, 76}, .sound = kSeId_SkillSet});
 
@@ -109,7 +110,7 @@ void addSkillShop(Object& canvas) {
                                 .content = strip,
                                 .itemPrefab = addStripRow,
                                 .selectsFirst = true,
-                                .virtualCurrencyText = addBalance(window.body, {0, -66}),
+                                .virtualCurrencyText = addBalance(window.body, {0, -52}),
                                 .ResultPanel_YesButton = set.object()},
                                result);
     auto& shop = window.root.add<SkillShopWindow>(
