@@ -46,7 +46,8 @@ protected:
     std::vector<std::string> inventory() {
         std::vector<std::string> held;
         CommContoller::Instance()->GetUserInventory([&](const Inventory& items) {
-            for (const InventoryItem& item : items) held.push_back(fmt::format("{} x{}", item.itemId, item.remainingUses));
+            for (const InventoryItem& item : items)
+                held.push_back(fmt::format("{} x{}", item.itemId, item.remainingUses));
         });
         settle();
         std::ranges::sort(held);

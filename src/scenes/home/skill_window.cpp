@@ -70,9 +70,11 @@ void addSkillWindow(Object& canvas) {
          .skillNameText = kit::label(body, "Name", {.at = {0, 2}, .size = {380, 50}, .font = 34, .color = kit::kNavy}),
          .skillText = kit::label(body, "Description", {.at = {0, -80}, .size = {540, 80}}),
          .ItemNumText_ = kit::counter(body, "Count", {.icon = "Icons/bolt", .at = {52, -160}, .size = {120, 46}})});
-    kit::roundButton(body, "LeftArrow", {.icon = "Icons/arrow_left", .at = {-232, 2}, .color = kit::kSky, .sound = kSeId_SkillSet})
+    kit::roundButton(body, "LeftArrow",
+                     {.icon = "Icons/arrow_left", .at = {-232, 2}, .color = kit::kSky, .sound = kSeId_SkillSet})
         .onClick(selector, &SkillSelectController::OnButtonLeft);
-    kit::roundButton(body, "RightArrow", {.icon = "Icons/arrow_right", .at = {232, 2}, .color = kit::kSky, .sound = kSeId_SkillSet})
+    kit::roundButton(body, "RightArrow",
+                     {.icon = "Icons/arrow_right", .at = {232, 2}, .color = kit::kSky, .sound = kSeId_SkillSet})
         .onClick(selector, &SkillSelectController::OnButtonRight);
 
     opens(kit::button(body, "BuyButton",

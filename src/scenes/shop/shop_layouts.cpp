@@ -73,8 +73,10 @@ Object& addStrip(Object& root, Object& body) {
     Object& viewport = body.child("Viewport", {.at = {0, 138}, .size = {Pager::kStep * Pager::kRowsInView, 280}});
     viewport.add<Clip>();
     Object& strip = viewport.child("Content");
-    Button& left = kit::roundButton(body, "LeftArrow", {.icon = "Icons/arrow_left", .at = {-232, -52}, .color = kit::kSky});
-    Button& right = kit::roundButton(body, "RightArrow", {.icon = "Icons/arrow_right", .at = {232, -52}, .color = kit::kSky});
+    Button& left =
+        kit::roundButton(body, "LeftArrow", {.icon = "Icons/arrow_left", .at = {-232, -52}, .color = kit::kSky});
+    Button& right =
+        kit::roundButton(body, "RightArrow", {.icon = "Icons/arrow_right", .at = {232, -52}, .color = kit::kSky});
     auto& pager = root.add<Pager>({.strip = strip, ._leftArrow = left.object(), ._rightArrow = right.object()});
     left.onClick(pager, &Pager::OnButtonLeft);
     right.onClick(pager, &Pager::OnButtonRight);
