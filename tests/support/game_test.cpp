@@ -1,6 +1,7 @@
 #include "support/game_test.hpp"
 
 #include "backend/queue/comm_contoller.hpp"
+#include "foundation/state/game_system_manager.hpp"
 #include "foundation/transitions/fade_controller.hpp"
 
 #include <fstream>
@@ -20,6 +21,7 @@ void GameTest::launch(std::function<void()> begin) {
 void GameTest::launchAt(const std::string& scene, const std::function<void()>& prepare) {
     launch([=] {
         logInDirectly(kPlayerName, [=] {
+            gameState().NoticeFlag = true;
             if (prepare) prepare();
             scenes().load(scene);
         });
@@ -30,6 +32,7 @@ void GameTest::launchAt(const std::string& scene, const std::function<void()>& p
 void GameTest::launchStage(int stage, int skillSlot, const std::function<void()>& prepare) {
     launch([=] {
         logInDirectly(kPlayerName, [=] {
+            gameState().NoticeFlag = true;
             if (prepare) prepare();
             openStageDirectly(stage, skillSlot);
         });

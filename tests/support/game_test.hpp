@@ -18,6 +18,7 @@ protected:
     /// At the logos, or with whatever `begin` opens.
     void launch(std::function<void()> begin = {});
     /// Logged in and named, in that scene. `prepare` runs before the scene loads, to give the player a past.
+    /// The notice board counts as seen, unless `prepare` clears the global state's NoticeFlag.
     void launchAt(const std::string& scene, const std::function<void()>& prepare = {});
     void launchStage(int stage, int skillSlot = kNoSkill, const std::function<void()>& prepare = {});
     void quit();

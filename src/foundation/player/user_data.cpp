@@ -109,7 +109,7 @@ void GameUserDataManager::UploadSaveData(bool userData, bool stageData, bool pho
         texts.emplace(part->key, EncodeJson(part->json()));
         carried[part] = part->changes;
     }
-    if (texts.empty()) return runIfAny(callback);
+    if (texts.empty() || uploadsHeld_) return runIfAny(callback);
 
     owner_ = UserDate::Instance()->AccountId;
     remote().upload(std::move(texts), [carried, callback = std::move(callback)] {
@@ -142,6 +142,7 @@ bool GameUserDataManager::accept(const RemoteSaves::Texts& texts) {
         allRead = allRead && !part->unreadable;
     }
     owner_ = UserDate::Instance()->AccountId;
+    uploadsHeld_ = false;
     return allRead;
 }
 

@@ -70,6 +70,9 @@ public:
     void UploadSaveData(bool userData, bool stageData, bool photoData, Callback callback = {});
     /// Replaces the chosen parts by those that the service holds. Changes made for this account go up first.
     void DownloadSaveData(bool userData, bool stageData, bool photoData, Callback callback = {});
+    /// For a device that is moving to another account: while held, an upload sends nothing and leaves the parts marked.
+    /// The next download ends the hold.
+    void holdUploads(bool held) { uploadsHeld_ = held; }
 
     /// A stage has just been cleared, so the map is to scroll to the next. Never stored.
     bool nextStageScrollFlag = false;
@@ -102,6 +105,7 @@ private:
     std::optional<UserPhotoDictionary> userPhotoDtoDic_;
     Part user_, stages_, photos_;
     std::optional<std::string> owner_; ///< The account that the data was last exchanged with.
+    bool uploadsHeld_ = false;
     std::unique_ptr<RemoteSaves> remote_;
 };
 

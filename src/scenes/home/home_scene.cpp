@@ -79,7 +79,9 @@ void addWindows(Object& canvas) {
 
     // OPEN collection: gacha, collection
 
-    // OPEN events: rankings, transfer, news
+    addRankingWindow(canvas);
+    addTransferWindow(canvas);
+    addNoticeBoard(canvas);
 
     // OPEN title: the life window
 }
@@ -101,7 +103,8 @@ void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectControlle
 
     click("Menu/MissionButton")(select, &HomeSelectController::OnChangeMissionStart);
 
-    // OPEN events: Menu/RankingButton, Header/NoticeButton
+    click("Menu/RankingButton")(manager, &HomeSystemManager::OnRanking);
+    click("Header/NoticeButton")(manager, &HomeSystemManager::OnNotice);
 
     click("Menu/CharacterGachaButton")(select, &HomeSelectController::OnChangeGachaStart);
 

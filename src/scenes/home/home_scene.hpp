@@ -15,6 +15,10 @@ inline constexpr Vec2 kMapSize{616, 392};
 // The parts of the scene, each of which adds itself to the home canvas.
 void addStagePanel(Object& canvas);
 void addOptionWindow(Object& canvas);
+void addTransferWindow(Object& canvas);
+void addEventStage(Object& canvas);
+void addRankingWindow(Object& canvas);
+void addNoticeBoard(Object& canvas);
 /// Also fills the skill button and the stage panel's place for the skill.
 void addSkillWindow(Object& canvas);
 

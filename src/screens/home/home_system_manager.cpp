@@ -1,6 +1,10 @@
 #include "screens/home/home_system_manager.hpp"
 
 #include "backend/coins/coin_views.hpp"
+#include "backend/news/news.hpp"
+#include "backend/rankings/external_ranking.hpp"
+#include "backend/rankings/ranking.hpp"
+#include "engine/core/random.hpp"
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/player/user_data.hpp"
 #include "screens/home/header.hpp"
@@ -42,7 +46,21 @@ void HomeSystemManager::OnSkillShop() {
 
 // Rankings and news.
 
-// OPEN: OnRanking, OnNotice
+void HomeSystemManager::OnRanking() {
+    RankingWindowController::Instance()->OnFadeIn();
+    playVoice(43, 45);
+}
+
+void HomeSystemManager::OnNotice() {
+    NoticePanellController::Instance()->OnFadeIn();
+    playVoice(randomOf(std::array{40, 41, 42, 73, 75}));
+}
+
+void HomeSystemManager::GetRankingCallback(std::string_view message) {
+    const Ref<RankingListView> view = RankingListView::Instance();
+    const auto result = GetRankingDto::fromMessage(message);
+    if (view && result) view->SetRankingListView(*result);
+}
 
 // Photos.
 

@@ -20,7 +20,10 @@ public:
 
     // OPEN: OnHelp
 
-    // OPEN: OnRanking, OnNotice
+    void OnRanking();
+    void OnNotice();
+    /// Takes an outside ranking service's JSON message, for the developer's view of it.
+    void GetRankingCallback(std::string_view message);
 
     // OPEN: OnGacha, OnCollection
 

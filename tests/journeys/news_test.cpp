@@ -1,0 +1,81 @@
+#include "backend/news/news.hpp"
+#include "backend/queue/comm_contoller.hpp"
+#include "foundation/state/game_system_manager.hpp"
+#include "foundation/text/text.hpp"
+#include "support/game_test.hpp"
+
+namespace morvex {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class NewsJourney : public GameTest {
+protected:
+    void enterHomeForTheFirstTime() {
+        launchAt("Home", [] { gameState().NoticeFlag = false; });
+    }
+};
+
+TEST_F(NewsJourney, TheBoardStaysOpenOnlyAtTheFirstEntryAndItsButtonBringsItBack) {
+    enterHomeForTheFirstTime();
+    EXPECT_EQ(textAt("UpdateText"), textOf("Announce/Update"));
+    EXPECT_THAT(textAt("MaintenanceText"), HasSubstr("メンテナンス"));
+    EXPECT_EQ(textAt("EventText"), textOf("Event/04/Body"));
+    EXPECT_FALSE(canTap("MessageButton")) << "only for developers";
+    shot("notice_board");
+    tap("NoticePanel/Panel/CloseButton");
+    settle();
+    EXPECT_EQ(gameState().OpenWindowNum(), 0);
+
+    scenes().load("Home");
+    settle();
+    EXPECT_EQ(gameState().OpenWindowNum(), 0);
+    tap("NoticeButton");
+    settle();
+    EXPECT_EQ(textAt("EventText"), textOf("Event/04/Body"));
+}
+
+TEST_F(NewsJourney, EachNoticeKeepsItsLabelHoweverManyMaintenanceItemsThereAre) {
+    const auto maintenance = [](std::string body) { return NewsDate{.Title = "メンテナンス情報", .Body = body}; };
+    const NewsDate other{.Title = "社内報", .Body = "読まなくてよい"};
+    const std::vector<std::pair<NewsList, std::string>> cases{
+        {{}, ""},
+        {{maintenance("@"), other}, ""},
+        {{maintenance("月曜"), other, maintenance("火曜")}, "月曜\n\n火曜"},
+    };
+    enterHomeForTheFirstTime();
+    for (const auto& [items, shown] : cases) {
+        gameState().NoticeFlag = false;
+        NoticePanellController::Instance()->object().get<News>()->SetNews(items);
+        frames(1);
+        EXPECT_EQ(textAt("MaintenanceText"), shown);
+        EXPECT_EQ(sees("メンテナンス情報"), !shown.empty());
+        EXPECT_EQ(textAt("EventText"), textOf("Event/04/Body"));
+    }
+}
+
+TEST_F(NewsJourney, ADeveloperReadsTheMessagesInThePlayersData) {
+    writeSettings(R"({"developer": true})");
+    launchAt("Home", [] {
+        CommContoller::Instance()->UpdateUserData({{"Messege", "総務:健康診断:余り,件名だけ"}}, Permission::Private,
+                                                  {});
+    });
+    tap("NoticeButton");
+    tap("MessageButton");
+    for (int round = 0; round < 2; ++round) {
+        tap("ReceiveButton");
+        settle();
+        tap("ViewButton");
+        settle();
+    }
+    std::vector<std::string> messages;
+    for (const auto& [path, text] : game().texts()) {
+        if (Driver::pathNames(path, "Message")) messages.push_back(text);
+    }
+    EXPECT_THAT(messages, ElementsAre("総務\n健康診断", "件名だけ\n"));
+    shot("messages");
+}
+
+} // namespace
+} // namespace morvex
