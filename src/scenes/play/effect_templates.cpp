@@ -98,7 +98,7 @@ void buildBombExplosion(Object& effect) {
 }
 
 void buildColorChange(Object& effect) {
-    addFlash(effect, {"Effects/Glow", kWhite, 2.2f, 0.45f});
+    addFlash(effect, {"Effects/Ring", kWhite, 1.2f});
     addSparks(effect, "Effects/Spark", {kWhite, kSun}, 5, 0.8f);
 }
 

@@ -8,7 +8,7 @@
 #include "puzzle/blocks/spawner.hpp"
 #include "puzzle/decor/backdrop.hpp"
 #include "puzzle/skills/character.hpp"
-#include "scenes/kit/palette.hpp"
+#include "scenes/kit/kit.hpp"
 
 #include <fmt/format.h>
 
@@ -82,10 +82,13 @@ Object& addTray(Object& scene) {
                                  {right + kRimWidth, rim - 0.05f},
                                  {right + kRimWidth / 2, rim},
                                  {right, rim - 0.05f}};
-    for (const PolygonShape& wall : {boxShape({{-6, kBelowScreen}, {right, kTray.min.y}}),
-                                     boxShape({{-6, kBelowScreen}, {kTray.min.x, kAboveScreen}}), rightWall}) {
-        frame.add<Collider>({.shape = wall, .friction = 0.2f});
-    }
+    const auto addWall = [](Object& object, PolygonShape shape) {
+        object.add<Collider>({.shape = std::move(shape), .friction = 0.2f});
+    };
+    addWall(frame, boxShape({{-6, kBelowScreen}, {right, kTray.min.y}}));
+    addWall(frame, rightWall);
+    // Without the frame's tag: a block that glances off it high up has not landed, and must not raise the music.
+    addWall(frame.child("LeftWall"), boxShape({{-6, kBelowScreen}, {kTray.min.x, kAboveScreen}}));
     return frame;
 }
 
@@ -121,8 +124,17 @@ Animator& addImpactFlash(Object& scene) {
     return animator;
 }
 
+void addLedge(Object& scene) {
+    Object& ledge = addSprite(scene, "Ledge", "Field/Ledge", {"Background", 5}).object();
+    auto& name = kit::label(
+        ledge, "PostName",
+        {.at = {3.12f, 1.46f}, .size = {244, 0}, .font = 18, .color = kit::kWhite, .outline = 3, .align = side::right});
+    name.object().pivot = side::right;
+    name.object().scale = uniform(1 / kPixelsPerUnit);
+    ledge.add<GameMainPostNameController>(name);
+}
+
 void addHeroine(Object& scene) {
-    addSprite(scene, "Ledge", "Field/Ledge", {"Background", 5});
     // She stands on her pivot: the pictures have her feet there.
     constexpr Vec2 kFeet{2.62f, 1.78f};
     auto& sprite =
@@ -171,6 +183,7 @@ Field addField(Object& scene, Object& controllers) {
     Object& backdrop = scene.child("BackGround");
     addOffices(backdrop, controllers);
     addPassersBy(backdrop);
+    addLedge(scene);
     addHeroine(scene);
     addPitchZone(scene, kPitchZoneName, -0.7f);
     addPitchZone(scene, kPinchZoneName, 0.3f);

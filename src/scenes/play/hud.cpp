@@ -4,7 +4,6 @@
 #include "engine/files/settings.hpp"
 #include "puzzle/blocks/announcement.hpp"
 #include "puzzle/blocks/spawner.hpp"
-#include "puzzle/decor/backdrop.hpp"
 #include "puzzle/scoring/coins.hpp"
 #include "puzzle/scoring/combo.hpp"
 #include "puzzle/scoring/score.hpp"
@@ -45,14 +44,10 @@ void addCoins(Object& hud, Object& controllers) {
     controllers.add<CoinView>({.coinValueText = coins, .coinAnimation = coins.object().add<TextPop>({.scale = 1.12f})});
 }
 
-void addNames(Object& hud, Object& controllers) {
+void addStressName(Object& hud, Object& controllers) {
     controllers.add<StresNameController>(
         tag(hud, "StressName",
             {.key = "Main/NoStressYet", .at = {-208, 408}, .size = {204, 46}, .color = kPaper, .font = 22}));
-    auto& post =
-        label(hud, "PostName",
-              {.at = {190, 150}, .size = {244, 28}, .font = 18, .color = kWhite, .outline = 3, .align = side::right});
-    controllers.add<GameMainPostNameController>(post);
 }
 
 void addCombo(Object& hud, Object& controllers) {
@@ -125,7 +120,7 @@ void addRespawnDial(Object& hud, Object& controllers) {
 PuzzleSystemManager::Setup addChainScore(Object& canvas, const Text& score) {
     Object& popup = canvas.child("DeleteScoreStress");
     popup.child("ScorePoint", {.at = score.object().position - Vec2{50, 0}});
-    const LabelLook look{.font = 60, .color = kCoral, .outline = 6};
+    const LabelLook look{.font = 64, .color = kWhite, .outline = 7};
     return {.deleteScoreStress = popup,
             .deleteScore = label(popup, "DeleteScore", look),
             .deleteScoreMove = label(popup, "DeleteScoreMove", look)};
@@ -139,7 +134,7 @@ Hud addHud(Object& canvas, Object& controllers) {
     addBar(hud, "BottomBar", -400, -kScreenSize.y / 2 - kOutline);
     const Text& score = addScore(canvas, hud, controllers);
     addCoins(hud, controllers);
-    addNames(hud, controllers);
+    addStressName(hud, controllers);
     addCombo(hud, controllers);
     addRespawnDial(hud, controllers);
     return {.panel = hud,

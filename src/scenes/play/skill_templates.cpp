@@ -33,7 +33,7 @@ struct CutIn {
     float tilt;
 };
 
-/// A band that sweeps across the screen with the heroine, the skill's icon, its name and its strength in stars.
+/// A band that sweeps across the screen with the heroine, the skill's icon and its name.
 void addCutIn(Object& skill, const CutIn& look) {
     const CharacterSkillRecord& record = MasterCharacterSkillMaster::record();
     Object& cutIn = canvas(skill, "CutIn", 2);
@@ -51,13 +51,9 @@ void addCutIn(Object& skill, const CutIn& look) {
     const auto portrait = fmt::format("Images/Character/Mood/Chara_{}_{}", gameState().SelectCharacterId, look.mood);
     Object& heroine = picture(cutIn, "Heroine", portrait, {.at = {0, 60}}).object();
     Object& caption = band.child("Caption");
-    Object& icon = picture(caption, "Icon", record.FilePath, {.at = {0, 72}}).object();
+    Object& icon = picture(caption, "Icon", record.FilePath, {.at = {0, 46}}).object();
     label(caption, "Name",
-          {.text = record.name, .at = {0, -42}, .size = {370, 62}, .font = 44, .color = kWhite, .outline = 6});
-    for (int star = 0; star < record.skillValue; ++star) {
-        const float x = static_cast<float>(2 * star + 1 - record.skillValue) * 24;
-        picture(caption, "Star", "Icons/star", {.at = {x, -98}, .size = uniform(44)});
-    }
+          {.text = record.name, .at = {0, -78}, .size = {370, 62}, .font = 44, .color = kWhite, .outline = 6});
 
     constexpr float kLeave = kCutInSeconds - 0.2f;
     cutIn.add<Animator>()
@@ -117,7 +113,7 @@ void buildChangeColor(Object& skill) {
     addCutIn(skill, {kViolet, "proud", -6});
     Object& middle = skill.child("Middle", {.at = {kTray.centre().x, -2.8f}});
     Object& circle = middle.child("Circle");
-    addShape(circle, "Effects/Dot", kViolet.withAlpha(0.35f), uniform(2.2f));
+    addShape(circle, "Effects/Dot", kViolet.withAlpha(0.25f), uniform(2.2f));
     addShape(circle, "Effects/Ring", kViolet, uniform(2.2f));
 
     ChangeColorSkillEffectController::Colliders areas;
@@ -149,8 +145,8 @@ void buildDeleteLine(Object& skill) {
 
     Object& lane = skill.child("Lane");
     Object& beam = lane.child("Beam");
-    addShape(beam, "Effects/Beam", kTeal, {7, 1.5f});
-    addShape(beam, "Effects/Beam", kWhite.withAlpha(0.8f), {7, 0.7f});
+    addShape(beam, "Effects/Beam", kTeal.withAlpha(0.55f), {7, 1.5f});
+    addShape(beam, "Effects/Beam", kWhite.withAlpha(0.6f), {7, 0.5f});
     beam.scale = {};
     Object& runner = lane.child("Character", {.at = {6, 0.3f}});
     auto& sprite = runner.add<Sprite>({.sorting = {"Foreground", 3}, .pixelsPerUnit = 130});

@@ -1,0 +1,96 @@
+#include "puzzle/field_test.hpp"
+
+#include "bot/field_player.hpp"
+#include "foundation/audio/sound_system.hpp"
+#include "foundation/master/cursors.hpp"
+
+namespace morvex {
+namespace {
+
+bool isInTray(const Driver::BlockSeen& block) {
+    return block.at.x > 15 && block.at.x < 535 && block.at.y < 958;
+}
+
+TEST_F(FieldTest, NothingComesBeforeTheReadySequenceIsOver) {
+    launchStage(1);
+    seconds(1);
+    shot("ready_card");
+    EXPECT_FALSE(canTap("PauseButton"));
+    waitUntil([&] { return sees("始業"); }, "the call to start");
+    seconds(0.2);
+    shot("ready_go");
+    EXPECT_THAT(game().takeSounds(), testing::IsSupersetOf({"Sounds/Bgm/play1", "Sounds/Slot/StartBusiness"}));
+    EXPECT_EQ(game().play()->state, "READY");
+    EXPECT_THAT(game().blocks(), testing::IsEmpty());
+    waitForGame();
+    frames(1);
+    EXPECT_TRUE(canTap("PauseButton"));
+}
+
+TEST_F(FieldTest, EachStageHasItsOfficeAndItsOwnKinds) {
+    for (const auto& [stage, office] : {std::pair{20, 1}, {21, 2}, {150, 8}}) {
+        begin(kNoSkill, stage);
+        EXPECT_TRUE(scenes().find(fmt::format("/BackGround/Office_{}", office))->active()) << stage;
+        const StageMasterRecord& record = MasterStageMaster::record();
+        const auto& kinds = currentPlay().fixedBlockSpriteList;
+        EXPECT_EQ(std::ssize(kinds), record.stress_Appearance);
+        EXPECT_GE(kinds.begin()->first, record.clearStressID.front());
+        EXPECT_LE(kinds.rbegin()->first, record.clearStressID.back());
+    }
+}
+
+TEST_F(FieldTest, AHeapLeftAloneRaisesTheMusicAndSpillsOnlyIntoTheGutter) {
+    begin();
+    RespawnPointController::Instance()->Play();
+    std::map<float, std::size_t> blocksAtPitch;
+    const auto spilling = [](const Driver::BlockSeen& block) { return block.at.x > 570 && block.at.y > 540; };
+    const auto hasSpilt = [&] {
+        const auto blocks = game().blocks();
+        blocksAtPitch.try_emplace(SoundSystemManager::music().pitch(), blocks.size());
+        return std::ranges::any_of(blocks, spilling);
+    };
+    waitUntil(hasSpilt, "a spill", 70);
+    EXPECT_GE(blocksAtPitch[1.2f], 14u);
+    EXPECT_GT(blocksAtPitch[1.5f], blocksAtPitch[1.2f]);
+    EXPECT_GE(game().blocks().size(), 33u);
+    waitUntil([] { return gameState().GameContinueFlag; }, "the bin");
+    EXPECT_EQ(game().play()->erased, 0);
+}
+
+TEST_F(FieldTest, AShakeStirsTheHeapWhichStaysInTheTrayAndComesToRest) {
+    begin();
+    RespawnPointController::Instance()->Play();
+    seconds(18);
+    RespawnPointController::Instance()->Stop();
+    seconds(5);
+    const auto moved = [&](const std::vector<Driver::BlockSeen>& before, float pixels) {
+        const auto now = game().blocks();
+        int count = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) count += distance(before[i].at, now.at(i).at) > pixels;
+        return count;
+    };
+    const auto before = game().blocks();
+    for (int shake = 0; shake < 3; ++shake) {
+        tap("ShakeButton");
+        seconds(0.75);
+    }
+    const auto liesStill = [&] {
+        const auto aMomentAgo = game().blocks();
+        seconds(1);
+        return moved(aMomentAgo, 0.01f) == 0;
+    };
+    waitUntil(liesStill, "the heap to settle");
+    EXPECT_TRUE(std::ranges::all_of(game().blocks(), isInTray));
+    EXPECT_GE(moved(before, 10), 4);
+}
+
+TEST_F(FieldTest, TheBotReachesTheTargetsOfTheFirstStage) {
+    launchStage(1);
+    bot::FieldPlayer player(game(), bot::habitsFor(1));
+    const int target = MasterStageMaster::record().clearScore;
+    while (game().play()->score < target && clocks().now() < 120) player.step();
+    EXPECT_GE(game().play()->score, target);
+}
+
+} // namespace
+} // namespace morvex

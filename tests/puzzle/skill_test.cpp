@@ -1,0 +1,133 @@
+#include "puzzle/chain/drag_controller.hpp"
+#include "puzzle/field_test.hpp"
+
+namespace morvex {
+namespace {
+
+class SkillTest : public FieldTest {
+protected:
+    /// Four rows of five and four blocks, the newest of kind 5 and all others of kind 1.
+    void heap() {
+        row({1, 1, 1, 1, 1});
+        row({1, 1, 1, 1, 1}, 1);
+        row({1, 1, 1, 1, 1}, 2);
+        row({1, 1, 1, 1, 5}, 3);
+        seconds(2);
+    }
+
+    void press() {
+        currentPlay().OnTestSkillMax();
+        tap("SkillButton");
+    }
+
+    void fire(int slot) {
+        press();
+        EXPECT_EQ(game().play()->state, "SKILL_EFFECT");
+        seconds(0.6);
+        shot(fmt::format("skill{:02}_cut_in", slot));
+        seconds(1);
+        shot(fmt::format("skill{:02}_at_work", slot));
+        waitForGame();
+        RespawnPointController::Instance()->Stop();
+        seconds(1);
+        EXPECT_EQ(currentPlay().SkillBootCount, 1);
+        EXPECT_FALSE(canTap("SkillButton"));
+    }
+
+    int count(int Driver::BlockSeen::*field, int value) {
+        return static_cast<int>(std::ranges::count(game().blocks(), value, field));
+    }
+};
+
+/// By strength, 1 to 3.
+class SkillStrengthTest : public SkillTest, public testing::WithParamInterface<int> {
+protected:
+    int slot(int weakest) const { return weakest + 5 * (GetParam() - 1); }
+};
+INSTANTIATE_TEST_SUITE_P(, SkillStrengthTest, testing::Values(1, 2, 3));
+
+TEST_P(SkillStrengthTest, DropsAsManyBlocksAsItsStrength) {
+    for (const auto& [weakest, type] :
+         {std::pair{1, Common::BLOCK_TYPE_RAINBOW}, {2, Common::BLOCK_TYPE_BIG}, {3, Common::BLOCK_TYPE_BOMB}}) {
+        begin(slot(weakest));
+        row({1, 2, 3, 4, 5});
+        fire(slot(weakest));
+        EXPECT_EQ(count(&Driver::BlockSeen::type, type), GetParam());
+        EXPECT_TRUE(std::ranges::all_of(game().blocks(), &Driver::BlockSeen::landed));
+    }
+}
+
+TEST_P(SkillStrengthTest, AColourChangeReachesFurtherWithItsStrength) {
+    begin(slot(4));
+    heap();
+    fire(slot(4));
+    const auto [least, most] = std::to_array<std::pair<int, int>>({{5, 10}, {11, 17}, {18, 20}})[GetParam() - 1];
+    EXPECT_THAT(count(&Driver::BlockSeen::kind, 5), testing::AllOf(testing::Ge(least), testing::Le(most)));
+}
+
+TEST_P(SkillStrengthTest, ADeletedLineTakesARowForEachStrength) {
+    begin(slot(5));
+    heap();
+    fire(slot(5));
+    const int erased = 5 * GetParam();
+    EXPECT_EQ(game().play()->erased, erased);
+    EXPECT_EQ(game().play()->score, 100 * erased);
+    EXPECT_EQ(currentPlay().GivingCoinValue, 100 * erased);
+    EXPECT_EQ(currentPlay().SkillEraserBlockCount, erased);
+    EXPECT_EQ(erasedTargets()[0], erased);
+}
+
+TEST_F(SkillTest, ATappedBombErasesItsNeighboursOnce) {
+    begin(3);
+    row({1, 2, 2, 3, 3});
+    const Ref<Object> bomb = instantiate(PrefabsManager::BombBlock, {-1.16f, -2.6f});
+    seconds(2);
+    game().tap(pointOf(bomb->position));
+    game().tap(pointOf(bomb->position));
+    seconds(0.1);
+    shot("bomb");
+    seconds(1);
+    EXPECT_FALSE(bomb);
+    EXPECT_EQ(game().blocks().size(), 3u);
+    EXPECT_EQ(game().play()->score, 300);
+    EXPECT_EQ(game().play()->combo, 1);
+    EXPECT_EQ(erasedTargets(), (std::array{0, 2, 0, 0, 0}));
+}
+
+TEST_F(SkillTest, TheButtonComesWithTheBlockThatFillsTheGauge) {
+    begin(1);
+    ASSERT_EQ(gameState().SkillGaugeValue, 12);
+    for (int chain = 0; chain < 4; ++chain) {
+        EXPECT_FALSE(canTap("SkillButton"));
+        erase(row({1, 1, 1}));
+    }
+    shot("gauge_full");
+    seconds(6);
+    tap("SkillButton");
+    waitForGame();
+    seconds(6);
+    EXPECT_EQ(game().play()->combo, 4) << "a skill renews the combo's window";
+    EXPECT_THAT(game().takeSounds(), testing::Contains("Sounds/Voice/255"));
+}
+
+TEST_F(SkillTest, WithoutASkillAFullGaugeFiresNothing) {
+    begin();
+    press();
+    EXPECT_EQ(game().play()->state, "GAME");
+    EXPECT_TRUE(sees("MAX"));
+}
+
+TEST_F(SkillTest, TheEndOfASkillDoesNotResumeAPlayThatIsLostOrWon) {
+    const std::function<void()> endings[] = {[] { currentPlay().OnChangeUpdateKillCamera(); },
+                                             [] { GameDragController::Instance()->ClearChackFlag = true; }};
+    for (const auto& end : endings) {
+        begin(1);
+        press();
+        seconds(2.2);
+        end();
+        EXPECT_FALSE(game().runUntil([&] { return game().play()->state == "GAME"; }, 4));
+    }
+}
+
+} // namespace
+} // namespace morvex
