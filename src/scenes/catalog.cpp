@@ -10,12 +10,14 @@
 #include "scenes/play/play_scene.hpp"
 #include "scenes/shop/shop_layouts.hpp"
 #include "scenes/story/story_scenes.hpp"
+#include "scenes/title/title_scenes.hpp"
 #include "scenes/transitions.hpp"
 
 namespace morvex {
 
 void defineLayouts() {
     // From launch to home.
+    defineTitle();
     scenes().defineScene("Load", layOutLoad);
     scenes().defineScene("Home", layOutHome);
 

@@ -22,9 +22,9 @@ def logo():
 
 
 def background():
-    return join(sky("day", 900), at(320, 640, rays(900, WHITE, 20, opacity=0.2)), glow(320, 700, 380, "#fff6cf", 0.9),
-                skyline("day", 380, 900), at(0, 460, tiles("#f6e3c4")), line("M0 900H640", light(NAVY), 4),
-                at(40, 916, tree(), scale=0.8), at(604, 916, tree(), scale=0.8),
+    return join(sky("day", 800), at(320, 560, rays(900, WHITE, 20, opacity=0.2)), glow(320, 600, 380, "#fff6cf", 0.9),
+                skyline("day", 330, 800), at(0, 360, tiles("#f6e3c4")), line("M0 800H640", light(NAVY), 4),
+                at(40, 816, tree(), scale=0.8), at(604, 816, tree(), scale=0.8),
                 scatter(3, 14, (0, 60, WIDTH, 560), sparkle(10), turn=0))
 
 

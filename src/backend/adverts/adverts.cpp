@@ -1,5 +1,6 @@
 #include "backend/adverts/adverts.hpp"
 
+#include "backend/stamina/life_window_controller.hpp"
 #include "engine/core/random.hpp"
 #include "engine/draw/graphic.hpp"
 #include "engine/net/network.hpp"
@@ -37,7 +38,7 @@ void VideoAdController::update() {
 }
 
 void VideoAdController::NetworkChackHome() {
-    // OPEN title: followNetwork(the life window's LIfeAdsButton)
+    followNetwork(LifeWindowController::Instance()->LIfeAdsButton());
 }
 
 void VideoAdController::NetworkChackMain() {}
@@ -50,7 +51,7 @@ void VideoAdController::followNetwork(Object& button) {
 void VideoAdController::OnShowAdLife() {
     if (!NetworkFlag) return;
     OnShowAd();
-    // OPEN title: OnLifeAd
+    LifeWindowController::Instance()->OnLifeAd();
 }
 
 void VideoAdController::OnShowAdContinue() {}

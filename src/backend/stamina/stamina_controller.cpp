@@ -2,6 +2,7 @@
 
 #include "backend/queue/backend_manager.hpp"
 #include "backend/queue/comm_contoller.hpp"
+#include "backend/stamina/time_manager.hpp"
 #include "engine/core/application.hpp"
 #include "engine/files/profile.hpp"
 #include "foundation/audio/sound.hpp"
@@ -50,6 +51,7 @@ void StaminaController::Init() {
     if (std::exchange(started_, true)) return;
     if (!CommContoller::Instance()->NewlyCreated()) restore();
     StaminaDecrease();
+    TimeManager::Instance()->logDrift();
 }
 
 void StaminaController::restore() {

@@ -3,6 +3,7 @@
 #include "backend/coins/coin_views.hpp"
 #include "foundation/audio/scene_sound.hpp"
 #include "scenes/backend/adverts.hpp"
+#include "scenes/home/life_window.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/shop/shop_layouts.hpp"
 #include "screens/home/header.hpp"
@@ -30,7 +31,7 @@ void addHeader(Object& canvas) {
         x += 65;
     }
 
-    kit::tappable(header.child("LifeButton", {.at = {-157, -30}, .size = {306, 60}}));
+    addLifeDisplay(kit::tappable(header.child("LifeButton", {.at = {-157, -30}, .size = {306, 60}})).object());
     Text& coins = kit::counter(header, "Mcoin", {.icon = "Icons/mcoin", .at = {66, -34}, .size = {130, 46}});
     coins.object().add<GameMcoinView>({.gameMcoin = coins});
     Text& money = kit::counter(header, "Money", {.icon = "Icons/money", .at = {225, -34}, .size = {176, 46}});
@@ -67,9 +68,8 @@ void addSkillRow(Object& canvas) {
 void addWindows(Object& canvas) {
     // OPEN events: the event banner and the event stage
 
-    // OPEN title: hearts and timer, the life-zero panel
-
     addStagePanel(canvas);
+    addLifeZeroPanel(canvas);
     addOptionWindow(canvas);
 
     addSkillWindow(canvas);
@@ -83,7 +83,7 @@ void addWindows(Object& canvas) {
     addTransferWindow(canvas);
     addNoticeBoard(canvas);
 
-    // OPEN title: the life window
+    addLifeWindow(canvas);
 }
 
 void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectController& select) {
@@ -92,7 +92,7 @@ void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectControlle
     click("Header/OptionButton")(manager, &HomeSystemManager::OnOption);
     click("Header/RuleButton")(manager, &HomeSystemManager::OnRule);
 
-    // OPEN title: Header/LifeButton
+    click("Header/LifeButton")(manager, &HomeSystemManager::OnLife);
 
     click("Menu/ShopButton")(select, &HomeSelectController::OnClickShop);
 

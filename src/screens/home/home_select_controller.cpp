@@ -1,5 +1,6 @@
 #include "screens/home/home_select_controller.hpp"
 
+#include "backend/adverts/adverts.hpp"
 #include "backend/coins/coin_views.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "backend/stamina/stamina_controller.hpp"
@@ -28,11 +29,9 @@ void HomeSelectController::start() {
 
     loadRoute() = "Home";
 
-    // OPEN title: life-zero panel, the life window's coin label
-
     playMusic(gameState().EventMode ? kEventHomeMusic : kHomeMusic);
 
-    // OPEN title: StaminaGameOver
+    StaminaController::Instance()->StaminaGameOver();
 
     if (std::exchange(StaminaController::Instance()->SkillUsedFlag, false)) consumeArmedSkill();
 
@@ -46,6 +45,7 @@ void HomeSelectController::start() {
 
     // OPEN events: EventBackChange, EventNum
 
+    VideoAdController::Instance()->HomeChack = true;
     refreshCoinView();
 
     // OPEN collection: Wait, then ListUpdate and CollectionPanelAct

@@ -5,6 +5,8 @@
 #include "backend/rankings/external_ranking.hpp"
 #include "backend/rankings/ranking.hpp"
 #include "engine/core/random.hpp"
+#include "backend/stamina/life_window_controller.hpp"
+#include "backend/stamina/stamina_controller.hpp"
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/player/user_data.hpp"
 #include "screens/home/header.hpp"
@@ -28,7 +30,13 @@ void HomeSystemManager::OnStageSelect() {
 
 // The lives.
 
-// OPEN: OnLife
+void HomeSystemManager::OnLife() {
+    if (StaminaController::Instance()->IsMax()) {
+        playVoice(70, 72);
+    } else {
+        LifeWindowController::Instance()->OnLifeZeropanel();
+    }
+}
 
 // Skills and help.
 

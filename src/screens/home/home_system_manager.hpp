@@ -13,7 +13,8 @@ public:
     /// The stage panel, for Common::StageID.
     void OnStageSelect();
 
-    // OPEN: OnLife
+    /// With full lives the heroine only says so.
+    void OnLife();
 
     void OnSetSkill();
     void OnSkillShop();
