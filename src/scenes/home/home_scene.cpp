@@ -1,9 +1,11 @@
 #include "scenes/home/home_scene.hpp"
 
 #include "backend/coins/coin_views.hpp"
+#include "engine/files/settings.hpp"
 #include "foundation/audio/scene_sound.hpp"
 #include "scenes/backend/adverts.hpp"
 #include "scenes/home/life_window.hpp"
+#include "scenes/home/home_parts.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/shop/shop_layouts.hpp"
 #include "screens/home/header.hpp"
@@ -71,6 +73,7 @@ void addWindows(Object& canvas) {
     addStagePanel(canvas);
     addLifeZeroPanel(canvas);
     addOptionWindow(canvas);
+    addRuleWindow(canvas);
 
     addSkillWindow(canvas);
     addSkillShop(canvas);
@@ -89,6 +92,11 @@ void addWindows(Object& canvas) {
 void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectController& select) {
     const auto click = [&](std::string_view path) -> Signal<>& { return canvas.find(path)->get<Button>()->onClick; };
 
+    click("Front/MorvexButton")(select, &HomeSelectController::OnMorvexTouch);
+    click("StagePanel/Panel/PlayButton")(select, &HomeSelectController::OnClickStage_All);
+    click("OptionPanel/Panel/OpeningButton")(select, &HomeSelectController::OnOpening);
+    click("OptionPanel/Panel/EndingButton")(select, &HomeSelectController::OnEnding);
+    click("OptionPanel/Panel/ToTitleButton")(select, &HomeSelectController::OnClickTitle);
     click("Header/OptionButton")(manager, &HomeSystemManager::OnOption);
     click("Header/RuleButton")(manager, &HomeSystemManager::OnRule);
 
@@ -116,19 +124,24 @@ void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectControlle
 void layOutHome(Object& scene) {
     addSceneSound(scene);
     addVideoAdvert(scene);
+    addDecor(scene);
+    Object& room = kit::canvas(scene, "RoomCanvas", -1);
     Object& canvas = kit::canvas(scene, "Canvas");
-    kit::picture(canvas, "Office", "Offices/Office_1");
-    kit::panel(canvas, "StageMap", {.at = kMapAt, .size = kMapSize});
+    Object& front = canvas.child("Front");
+    addStageMap(canvas);
     canvas.child("EventBannerPlace", {.at = {154, 384}, .size = {308, 96}});
     addSkillRow(canvas);
     addHeader(canvas);
     addMenu(canvas);
     addWindows(canvas);
+    addCarousel(room, front, canvas);
 
     // These come last, so that every window has had its first run by the time of the entry steps.
     auto& manager = scene.child("HomeSystemManager").add<HomeSystemManager>();
-    auto& select = scene.child("HomeSelectController").add<HomeSelectController>();
+    auto& select = scene.child("HomeSelectController")
+                       .add<HomeSelectController>(canvas.find("StagePanel/Panel/PlayButton")->get<Button>());
     bindButtons(canvas, manager, select);
+    if (settings().flag("developer")) addDeveloperWindow(canvas, select);
 }
 
 } // namespace morvex

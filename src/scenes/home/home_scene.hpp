@@ -13,8 +13,6 @@ inline constexpr Vec2 kMapAt{0, -178};
 inline constexpr Vec2 kMapSize{616, 392};
 
 // The parts of the scene, each of which adds itself to the home canvas.
-void addStagePanel(Object& canvas);
-void addOptionWindow(Object& canvas);
 void addTransferWindow(Object& canvas);
 void addEventStage(Object& canvas);
 void addRankingWindow(Object& canvas);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/picture.hpp"
 #include "foundation/base/singleton.hpp"
 #include "foundation/master/queries.hpp"
 
@@ -8,46 +9,95 @@ namespace morvex {
 class Animator;
 class Image;
 class Text;
-class TextPop;
+
+/// The one name card beside the carousel, which the figure in focus fills.
+struct NameCard {
+    Ref<Text> characterName;
+    Ref<Text> characterDescription;
+    Ref<Text> skillName;
+    Ref<Text> skillDescription;
+    std::vector<Ref<Object>> rareList;
+};
 
 /// One of the carousel's three figures. A character that the player doesn't own is a shadow and question marks.
 class CharacterUIController : public BaseControllerComponent {
 public:
-    /// The labels and the stars are those of the one name card, which the figure in focus fills.
-    struct Setup {
-        Ref<Image> characterImage;
-        Ref<Text> characterNameText;
-        Ref<Text> characterDescriptionText;
-        Ref<Text> skillNameText;
-        Ref<Text> skillDescriptionText;
-        std::vector<Ref<Object>> rareList;
-    };
-    explicit CharacterUIController(Setup parts) : parts_(std::move(parts)) {}
+    explicit CharacterUIController(Ref<Image> characterImage) : characterImage_(std::move(characterImage)) {}
 
     void SetData(const MasterCharacterDto& character);
-    void PlayAnimation();
+    /// Writes the character onto the card, and makes the words jump.
+    void PlayAnimation(const NameCard& card) const;
 
 private:
-    void SetRare(int rareCount);
-
-    Setup parts_;
+    Ref<Image> characterImage_;
     const MasterCharacterDto* character_ = nullptr;
     bool possession_ = false;
+};
+
+/// The portrait over the stage map. It is hidden until it gets its first picture, and fades from each to the next.
+class CharacterAnimationRootController
+    : public BaseSingletonEventControllerComponent<CharacterAnimationRootController> {
+public:
+    struct Setup {
+        /// With the trigger "IsFadeOut", whose state calls OnFadeAnimationFinish while nothing is to be seen.
+        Ref<Animator> anm;
+        Ref<Image> img;
+    };
+    explicit CharacterAnimationRootController(Setup parts) : parts_(std::move(parts)) {}
+
+    void FadeOut(std::string nextImagePath);
+    void OnFadeAnimationFinish();
+
+private:
+    Setup parts_;
+    std::string nextImagePath_;
+};
+
+/// The page dots: one for each place in the carousel.
+class BarController : public BaseSingletonEventControllerComponent<BarController> {
+public:
+    struct Setup {
+        std::vector<Ref<Image>> dots;
+        Picture dotOff;
+        Picture dotOn;
+    };
+    explicit BarController(Setup parts) : parts_(std::move(parts)) {}
+
+    /// Counted from 1.
+    void SetBar(int dotNumber);
+
+private:
+    Setup parts_;
+};
+
+/// The name card's frame, which tells the rarity.
+class FrameController : public BaseSingletonEventControllerComponent<FrameController> {
+public:
+    struct Setup {
+        Ref<Image> frameImage;
+        /// By rarity, from 1.
+        std::vector<Picture> rera;
+    };
+    explicit FrameController(Setup parts) : parts_(std::move(parts)) {}
+
+    /// A rarity without a frame changes nothing.
+    void SetFrame(int rare);
+
+private:
+    Setup parts_;
 };
 
 /// The heroine in her job ranks, side by side. It steps along with the stage map, so that area n shows character n, and
 /// in event mode it shows the event character. The one in focus goes into the play.
 class CharacterHomeUIController : public BaseSingletonEventControllerComponent<CharacterHomeUIController> {
 public:
-    static constexpr const char* kIdleState = "CharacterHomeUIIdle";
-
     struct Setup {
-        /// With the state kIdleState and the triggers "IsLeftSwipe" and "IsRightSwipe".
+        /// With the triggers "IsLeftSwipe" and "IsRightSwipe", whose states end in SwipeFinish.
         Ref<Animator> selectCharacterAnimation;
         Ref<CharacterUIController> left;
         Ref<CharacterUIController> focus;
         Ref<CharacterUIController> right;
-        std::vector<Ref<TextPop>> textPops;
+        NameCard card;
         Ref<Object> leftArrow;
         Ref<Object> rightArrow;
         Ref<Text> classText;
@@ -57,8 +107,10 @@ public:
     /// With the character that has come into focus.
     Signal<const MasterCharacterDto&> onFocus;
 
-    /// Whether no step is under way.
     bool isIdle() const { return !stepping_; }
+    /// Whether a step by -1 or +1 would be taken: none is under way, and it stays within the areas reached.
+    bool canStep(int direction) const { return isIdle() && hasNeighbour(direction); }
+    bool hasNeighbour(int direction) const;
     const MasterCharacterDto& FocusMasterCharacterDto() const { return *focus_; }
     bool ownsFocus() const;
 
@@ -66,19 +118,17 @@ public:
     void OnChangeEventChara();
     void OnButtonLeft() { step(-1, "IsRightSwipe"); }
     void OnButtonRight() { step(1, "IsLeftSwipe"); }
-    /// The end of either swipe.
     void SwipeFinish();
 
 private:
+    void start() override;
     void step(int direction, std::string_view trigger);
     void StartCharaSet(int characterId);
-    void CharacterClassChange(const MasterCharacterDto& character);
     void ForcusAnimation();
 
     Setup parts_;
     const MasterCharacterDto* focus_ = nullptr;
     bool stepping_ = false;
-    bool initFlag_ = true;
 };
 
 } // namespace morvex

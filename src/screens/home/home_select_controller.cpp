@@ -4,21 +4,49 @@
 #include "backend/coins/coin_views.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "backend/stamina/stamina_controller.hpp"
+#include "engine/ui/controls.hpp"
 #include "foundation/audio/scene_sound.hpp"
+#include "foundation/common.hpp"
+#include "foundation/master/cursors.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/transitions/fade_controller.hpp"
 #include "foundation/transitions/load_controller.hpp"
 #include "screens/skills/skill_choice.hpp"
+#include "foundation/util/log_util.hpp"
+#include "screens/home/carousel.hpp"
+#include "screens/home/options.hpp"
+#include "screens/home/stage_map.hpp"
+#include "screens/home/stage_select_panel.hpp"
 
 namespace morvex {
 namespace {
 
 constexpr int kHomeMusic = 3;
 constexpr int kEventHomeMusic = 9;
+constexpr int kSkillCountRule = 5;
 
 void leaveThroughLoad() {
     CommContoller::Instance()->SetStressImage();
     changeScene("Load", TYPE_WIPE);
+}
+
+/// Hands the stage and the character in focus on to the play. False if there is no such character to play with.
+bool choosePlay() {
+    MasterStageMaster::select(Common::StageID());
+    MasterClearBonus::select(Common::StageID());
+    const auto carousel = CharacterHomeUIController::Instance();
+    if (!carousel->isIdle()) return false;
+    const int character = carousel->FocusMasterCharacterDto().id;
+    gameState().SelectCharacterId = character;
+    if (!carousel->ownsFocus()) return false;
+    LogUtil::Log("characterId :" + std::to_string(character));
+    return true;
+}
+
+bool lacksRequiredSkill() {
+    const GameSystemManager& state = gameState();
+    const bool ruleApplies = !state.EventMode || state.EventRuleNum == kSkillCountRule;
+    return ruleApplies && MasterStageMaster::record().clear_Skill_Count > 0 && state.SkillNo == kNoSkill;
 }
 
 } // namespace
@@ -35,13 +63,15 @@ void HomeSelectController::start() {
 
     if (std::exchange(StaminaController::Instance()->SkillUsedFlag, false)) consumeArmedSkill();
 
-    // OPEN home: SetSoundHome
+    SoundSliderController::Instance()->SetSoundHome();
 
     SkillSelectController::Instance()->StartItemChack();
 
     // OPEN collection: OnSetCollectionItem
 
-    // OPEN home: OnChangeEventChara, StageScroll
+    // The map goes first: after an area's last stage it moves the kept character on.
+    StageSelectContoroller::Instance()->StageScroll();
+    CharacterHomeUIController::Instance()->OnChangeEventChara();
 
     // OPEN events: EventBackChange, EventNum
 
@@ -52,7 +82,24 @@ void HomeSelectController::start() {
 }
 
 void HomeSelectController::OnClickStage_All() {
+    if (!choosePlay()) return;
+    if (lacksRequiredSkill()) return StageSelectPanelContoroller::Instance()->showSkillAttention(true);
     leaveThroughLoad();
+}
+
+void HomeSelectController::OnChnageGameStar() {
+    if (!choosePlay()) return;
+    CommContoller::Instance()->SetBlack(true);
+    CommContoller::Instance()->SetStressImage();
+    changeScene("Main", TYPE_WIPE);
+}
+
+void HomeSelectController::OnStartButtonEnable() {
+    gameStartButton_->setInteractable(true);
+}
+
+void HomeSelectController::OnStartButtonDisable() {
+    gameStartButton_->setInteractable(false);
 }
 
 void HomeSelectController::OnChangeMissionStart() {

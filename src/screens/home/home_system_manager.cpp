@@ -12,6 +12,8 @@
 #include "screens/home/header.hpp"
 #include "screens/shop/skill_shop.hpp"
 #include "screens/skills/skill_choice.hpp"
+#include "screens/home/options.hpp"
+#include "screens/home/stage_select_panel.hpp"
 
 namespace morvex {
 
@@ -20,11 +22,16 @@ void HomeSystemManager::start() {
     GameMcoinView::Instance()->SetGameMcoin(userDto().gameMcoin);
 }
 
-void HomeSystemManager::OnRule() {}
+void HomeSystemManager::OnRule() {
+    RuleController::Instance()->OnFadeIn();
+}
 
-void HomeSystemManager::OnOption() {}
+void HomeSystemManager::OnOption() {
+    OptionController::Instance()->OnFadeIn();
+}
 
 void HomeSystemManager::OnStageSelect() {
+    StageSelectPanelContoroller::Instance()->OnFadeIn();
     playVoice(335, 339);
 }
 

@@ -4,7 +4,7 @@
 
 namespace morvex {
 
-/// The home scene's manager. It starts the carousel, fills in the balances, and opens each window together with what
+/// The home scene's manager. It fills in the balances, and opens each window together with what
 /// the heroine has to say about it.
 class HomeSystemManager : public SingletonComponentFast<HomeSystemManager> {
 public:
