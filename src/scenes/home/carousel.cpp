@@ -41,18 +41,19 @@ Text& cardLine(Object& card, std::string name, kit::LabelLook look) {
 NameCard addNameCard(Object& front) {
     constexpr Vec2 kSize{312, 226};
     Object& card = kit::panel(front, "NameCard", {.at = {154, 218}, .size = kSize - uniform(8), .outline = 0});
-    FrameController::Setup frame{.frameImage = card.child("Frame", {.size = kSize}).add<Image>({.slices = {30, 30, 30, 30}})};
-    for (int rarity = 1; rarity <= kRarities; ++rarity) frame.rera.emplace_back("Frames/Card_" + std::to_string(rarity));
+    FrameController::Setup frame{.frameImage =
+                                     card.child("Frame", {.size = kSize}).add<Image>({.slices = {30, 30, 30, 30}})};
+    for (int rarity = 1; rarity <= kRarities; ++rarity)
+        frame.rera.emplace_back("Frames/Card_" + std::to_string(rarity));
     card.add<FrameController>(std::move(frame));
 
     Object& skill = kit::well(card, "Skill", {0, -58}, {268, 72});
     kit::label(skill, "Heading", {.key = "Home/Speciality", .at = {-108, 22}, .font = 17, .color = kit::kCoral});
-    NameCard lines{
-        .characterName = cardLine(card, "Name", {.at = {0, 76}, .size = {272, 0}, .font = 28}),
-        .characterDescription = cardLine(card, "Description", {.at = {0, 5}, .size = {276, 0}, .font = 17}),
-        .skillName = cardLine(skill, "Name", {.at = {0, 22}, .size = {176, 0}, .font = 18}),
-        .skillDescription =
-            cardLine(skill, "Description", {.at = {0, -11}, .size = {264, 0}, .font = 17, .color = kit::kNavy})};
+    NameCard lines{.characterName = cardLine(card, "Name", {.at = {0, 76}, .size = {272, 0}, .font = 28}),
+                   .characterDescription = cardLine(card, "Description", {.at = {0, 5}, .size = {276, 0}, .font = 17}),
+                   .skillName = cardLine(skill, "Name", {.at = {0, 22}, .size = {176, 0}, .font = 18}),
+                   .skillDescription = cardLine(skill, "Description",
+                                                {.at = {0, -11}, .size = {264, 0}, .font = 17, .color = kit::kNavy})};
     Object& stars = card.child("Stars", {.at = {0, 43}});
     for (int star = 0; star < kRarities; ++star) {
         lines.rareList.emplace_back(kit::picture(stars, "Star", "Icons/star", {.size = uniform(28)}).object());
@@ -91,7 +92,8 @@ Object& addArrow(Object& front, std::string name, const char* icon, float x, voi
 }
 
 /// The figure in focus slides away and fades, and its neighbour takes its place.
-void animateSwipes(Animator& animator, CharacterHomeUIController& carousel, Object& left, Object& focus, Object& right) {
+void animateSwipes(Animator& animator, CharacterHomeUIController& carousel, Object& left, Object& focus,
+                   Object& right) {
     Object& track = animator.object();
     animator.state("CharacterHomeUIIdle")
         .moveX(track, {{0, 0}})
@@ -119,7 +121,9 @@ void addCarousel(Object& room, Object& front, Object& canvas) {
     auto& focus = addFigure(track, "Focus", 0);
     front.child("MorvexButton", {.at = kFeet, .size = {190, 380}, .pivot = side::bottom})
         .add<Button>()
-        .onClick(track, [&figures = *track.parent()] { tween::punchScale(figures, {0.06f, -0.06f}, {.time = 0.4f}); });
+        .onClick(track, [&figures = *track.parent()] {
+            tween::punchScale(figures, {0.06f, -0.06f}, {.time = 0.4f});
+        });
 
     Object& map = *canvas.find("StageMap");
     addDots(map);

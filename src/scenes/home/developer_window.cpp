@@ -43,7 +43,8 @@ void OnFuelMission() {
 } // namespace
 
 void addDeveloperWindow(Object& canvas, HomeSelectController& select) {
-    auto window = kit::window(canvas, "DeveloperPanel", {.title = "Developer/Title", .height = 580, .color = kit::kNavy});
+    auto window =
+        kit::window(canvas, "DeveloperPanel", {.title = "Developer/Title", .height = 580, .color = kit::kNavy});
     auto& tools = window.root.add<Window>(window.parts());
     window.close.onClick(tools, &Window::OnFadeOut);
     kit::roundButton(*canvas.find("OptionPanel/Panel"), "DeveloperButton",

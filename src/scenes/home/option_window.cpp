@@ -19,8 +19,9 @@ void addVolumes(Object& body, Object& root) {
 }
 
 Button& entry(Object& body, const std::string& name, const char* icon, Vec2 at, Color color = kit::kSun) {
-    return kit::button(body, name + "Button",
-                       {.label = "Option/" + name, .icon = icon, .at = at, .size = {270, 80}, .color = color, .font = 23});
+    return kit::button(
+        body, name + "Button",
+        {.label = "Option/" + name, .icon = icon, .at = at, .size = {270, 80}, .color = color, .font = 23});
 }
 
 Window& addCreditWindow(Object& canvas) {
@@ -46,8 +47,9 @@ void addOptionWindow(Object& canvas) {
     entry(body, "Transfer", "Icons/phone", {-141, -114});
     entry(body, "Credit", "Icons/scroll", {141, -114}).onClick(addCreditWindow(canvas), &Window::OnFadeIn);
     entry(body, "ToTitle", "Icons/door", {0, -218}, kit::kSky);
-    kit::label(body, "Version",
-               {.text = textOf("Option/Version", Common::ANDROID_VERSION), .at = {0, -300}, .font = 20, .color = kit::kNavy});
+    kit::label(
+        body, "Version",
+        {.text = textOf("Option/Version", Common::ANDROID_VERSION), .at = {0, -300}, .font = 20, .color = kit::kNavy});
 }
 
 void addRuleWindow(Object& canvas) {
@@ -63,9 +65,15 @@ void addRuleWindow(Object& canvas) {
         Object& row = kit::well(window.body, topic, {0, y}, {548, 146});
         kit::picture(row, "Icon", icon, {.at = {-212, 0}, .size = uniform(90)});
         kit::label(row, "Heading",
-                   {.key = "Rule/" + topic, .at = {56, 38}, .size = {410, 40}, .font = 26, .color = kit::kCoral, .align = side::left});
-        kit::label(row, "Text",
-                   {.key = "Rule/" + topic + "/Text", .at = {56, -20}, .size = {410, 76}, .font = 21, .align = side::left});
+                   {.key = "Rule/" + topic,
+                    .at = {56, 38},
+                    .size = {410, 40},
+                    .font = 26,
+                    .color = kit::kCoral,
+                    .align = side::left});
+        kit::label(
+            row, "Text",
+            {.key = "Rule/" + topic + "/Text", .at = {56, -20}, .size = {410, 76}, .font = 21, .align = side::left});
         y -= 156;
     }
 }

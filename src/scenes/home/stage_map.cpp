@@ -26,7 +26,8 @@ Vec2 placeOf(int number) {
 
 void addRoad(Object& area) {
     const auto stone = [&](Vec2 at, Vec2 size) {
-        kit::panel(area, "Road", {.at = at, .size = size, .color = Color::hex(0xe3c9a0), .radius = kRound, .outline = 0});
+        kit::panel(area, "Road",
+                   {.at = at, .size = size, .color = Color::hex(0xe3c9a0), .radius = kRound, .outline = 0});
     };
     for (int number = 1; number < kStagesPerArea; ++number) {
         const Vec2 between = (placeOf(number) + placeOf(number + 1)) / 2;
@@ -37,12 +38,13 @@ void addRoad(Object& area) {
 void addStage(Object& area, int stageId, Vec2 at) {
     const bool next = stageId == userDto().StageClearMaxID;
     Object& stage = area.child("Place", {.at = at});
-    Button& button =
-        kit::button(stage, "Stage" + std::to_string(stageId),
-                    {.text = "-", .size = kStageSize, .color = next ? kit::kCoral : kit::kSky, .sound = kSeId_OpenWindow});
+    Button& button = kit::button(
+        stage, "Stage" + std::to_string(stageId),
+        {.text = "-", .size = kStageSize, .color = next ? kit::kCoral : kit::kSky, .sound = kSeId_OpenWindow});
     // The whole place is dimmed while it is locked, which is enough.
     button.onInteractable.disconnect(kit::face(button));
-    if (next) tween::scaleTo(button.object(), uniform(1.08f), {.time = 0.55f, .ease = Ease::InOutSine, .pingPong = true});
+    if (next)
+        tween::scaleTo(button.object(), uniform(1.08f), {.time = 0.55f, .ease = Ease::InOutSine, .pingPong = true});
 
     Text& name = kit::caption(button);
     TextStyle style = name.style();
@@ -63,7 +65,8 @@ void addStage(Object& area, int stageId, Vec2 at) {
 
 Object& addArea(Object& strip, int number) {
     const std::string name = std::to_string(number);
-    Object& area = strip.child("Area" + name, {.at = {0, static_cast<float>(number - 1) * kMapSize.y}, .active = false});
+    Object& area =
+        strip.child("Area" + name, {.at = {0, static_cast<float>(number - 1) * kMapSize.y}, .active = false});
     kit::tag(area, "Heading", {.text = textOf("Home/Area", name), .at = {0, kHeadingRow}, .size = {240, 50}});
     addRoad(area);
     for (int stage = 1; stage <= kStagesPerArea; ++stage) addStage(area, stageIdOf(number, stage), placeOf(stage));
@@ -72,7 +75,7 @@ Object& addArea(Object& strip, int number) {
 
 Button& arrow(Object& map, std::string name, const char* icon, float x) {
     Button& button = kit::button(map, std::move(name),
-                       {.at = {x, kHeadingRow}, .size = {102, 60}, .color = kit::kTeal, .radius = kRound});
+                                 {.at = {x, kHeadingRow}, .size = {102, 60}, .color = kit::kTeal, .radius = kRound});
     kit::picture(kit::face(button), "Icon", icon, {.at = {0, 3}, .size = uniform(54)});
     return button;
 }

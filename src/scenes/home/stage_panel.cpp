@@ -7,7 +7,8 @@ namespace {
 
 Object& section(Object& body, std::string name, const char* heading, Color color, float y, float height) {
     Object& well = kit::well(body, std::move(name), {0, y}, {540, height});
-    kit::tag(well, "Heading", {.key = heading, .at = {-150, height / 2}, .size = {220, 40}, .color = color, .font = 20});
+    kit::tag(well, "Heading",
+             {.key = heading, .at = {-150, height / 2}, .size = {220, 40}, .color = color, .font = 20});
     return well;
 }
 
@@ -53,20 +54,20 @@ void addStagePanel(Object& canvas) {
     const kit::Notice attention = kit::notice(window.root, "AttentionSkillPanel",
                                               {.title = "StagePanel/SkillNeeded", .key = "StagePanel/SkillAttention"});
 
-    auto& panel = window.root.add<StageSelectPanelContoroller>(
-        {.window = window.parts(),
-         .stageName = window.title,
-         .clearConditions = kit::label(conditions, "First", condition),
-         .clearConditions2 = kit::label(conditions, "Second", condition),
-         .clearMcoinText = coinLine(coins, "First", 76),
-         .clearStandard = coinLine(coins, "Third", 0),
-         .clearStandard_2 = coinLine(coins, "Second", 38),
-         .clearBonus4Text = coinLine(coins, "Bonus", -38),
-         .EventPopup = eventPopup,
-         .photos = photos,
-         .ScoreTitle = coins,
-         .AttentionSkillPanel = attention.root,
-         .BackButton = window.close.object()});
+    auto& panel =
+        window.root.add<StageSelectPanelContoroller>({.window = window.parts(),
+                                                      .stageName = window.title,
+                                                      .clearConditions = kit::label(conditions, "First", condition),
+                                                      .clearConditions2 = kit::label(conditions, "Second", condition),
+                                                      .clearMcoinText = coinLine(coins, "First", 76),
+                                                      .clearStandard = coinLine(coins, "Third", 0),
+                                                      .clearStandard_2 = coinLine(coins, "Second", 38),
+                                                      .clearBonus4Text = coinLine(coins, "Bonus", -38),
+                                                      .EventPopup = eventPopup,
+                                                      .photos = photos,
+                                                      .ScoreTitle = coins,
+                                                      .AttentionSkillPanel = attention.root,
+                                                      .BackButton = window.close.object()});
     window.close.onClick(panel, &Window::OnFadeOut);
     attention.close.onClick(panel, [&panel] { panel.showSkillAttention(false); });
 }

@@ -11,12 +11,12 @@
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/transitions/fade_controller.hpp"
 #include "foundation/transitions/load_controller.hpp"
-#include "screens/skills/skill_choice.hpp"
 #include "foundation/util/log_util.hpp"
 #include "screens/home/carousel.hpp"
 #include "screens/home/options.hpp"
 #include "screens/home/stage_map.hpp"
 #include "screens/home/stage_select_panel.hpp"
+#include "screens/skills/skill_choice.hpp"
 
 namespace morvex {
 namespace {

@@ -10,10 +10,10 @@
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/player/user_data.hpp"
 #include "screens/home/header.hpp"
-#include "screens/shop/skill_shop.hpp"
-#include "screens/skills/skill_choice.hpp"
 #include "screens/home/options.hpp"
 #include "screens/home/stage_select_panel.hpp"
+#include "screens/shop/skill_shop.hpp"
+#include "screens/skills/skill_choice.hpp"
 
 namespace morvex {
 
