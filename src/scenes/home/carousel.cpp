@@ -51,8 +51,8 @@ NameCard addNameCard(Object& front) {
     kit::label(skill, "Heading", {.key = "Home/Speciality", .at = {-108, 22}, .font = 17, .color = kit::kCoral});
     NameCard lines{.characterName = cardLine(card, "Name", {.at = {0, 76}, .size = {272, 0}, .font = 28}),
                    .characterDescription = cardLine(card, "Description", {.at = {0, 5}, .size = {276, 0}, .font = 17}),
-                   .skillName = cardLine(skill, "Name", {.at = {0, 22}, .size = {176, 0}, .font = 18}),
-                   .skillDescription = cardLine(skill, "Description",
+                   .skillName = cardLine(skill, "SkillName", {.at = {0, 22}, .size = {176, 0}, .font = 18}),
+                   .skillDescription = cardLine(skill, "SkillDescription",
                                                 {.at = {0, -11}, .size = {264, 0}, .font = 17, .color = kit::kNavy})};
     Object& stars = card.child("Stars", {.at = {0, 43}});
     for (int star = 0; star < kRarities; ++star) {
