@@ -133,11 +133,12 @@ TEST_F(HomeTest, ThePanelTellsTheStageAndLeadsIntoItWithTheCharacterInFocus) {
     tapAndSettle("Stage11");
     shot("stage-panel");
     const auto& texts = masterRecord<SelectTextMasterRecord>(11);
-    for (const std::string& line : {texts.stageName, texts.clearConditions, texts.scoreStandard, texts.scoreStandard2}) {
+    for (const std::string& line :
+         {texts.stageName, texts.clearConditions, texts.scoreStandard, texts.scoreStandard2}) {
         EXPECT_TRUE(sees(line)) << line;
     }
-    EXPECT_EQ(textAt("Coins/Bonus"), fmt::format("・{}点以上獲得でMコイン追加で1枚獲得",
-                                                 masterRecord<clear_bonusRecord>(11).rankBonus[1]));
+    EXPECT_EQ(textAt("Coins/Bonus"),
+              fmt::format("・{}点以上獲得でMコイン追加で1枚獲得", masterRecord<clear_bonusRecord>(11).rankBonus[1]));
     tap("PlayButton");
     waitForScene("Main");
     EXPECT_EQ(game().play()->stage, 11);
