@@ -1,6 +1,7 @@
 #include "service/client/client.hpp"
-#include "service/player.hpp"
+#include "service/test_data.hpp"
 #include "support/server_process.hpp"
+#include "support/service_player.hpp"
 #include "support/temp_folder.hpp"
 
 #include <fmt/format.h>

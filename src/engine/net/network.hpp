@@ -21,6 +21,9 @@ public:
         begin(address, limits, tied(owner, std::move(handler)));
     }
 
+    /// Whether an answer is still to come.
+    bool isBusy() const { return !requests_.empty(); }
+
     /// Shows an http or https address in the player's browser.
     void openWebPage(const std::string& address);
     /// The addresses that would have been opened since the last call, where there is no browser.

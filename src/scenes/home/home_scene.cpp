@@ -68,8 +68,7 @@ void addSkillRow(Object& canvas) {
 
 /// From the back to the front.
 void addWindows(Object& canvas) {
-    // OPEN events: the event banner and the event stage
-
+    addEventStage(canvas);
     addStagePanel(canvas);
     addLifeZeroPanel(canvas);
     addOptionWindow(canvas);

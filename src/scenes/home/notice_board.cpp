@@ -38,9 +38,9 @@ void addMessageList(const kit::WindowFrame& frame) {
 } // namespace
 
 void addNoticeBoard(Object& canvas) {
-    const auto frame = kit::window(canvas, "NoticePanel", {.title = "Notice/Title", .height = 740});
-    kit::well(frame.body, "Well", {0, -10}, {552, 660});
-    ScrollView& board = kit::list(frame.body, "Board", {.at = {0, -10}, .size = {552, 660}, .spacing = 14});
+    const auto frame = kit::window(canvas, "NoticePanel", {.title = "Notice/Title", .height = 680});
+    kit::well(frame.body, "Well", {0, -10}, {552, 600});
+    ScrollView& board = kit::list(frame.body, "Board", {.at = {0, -10}, .size = {552, 600}, .spacing = 14});
     Object& list = board.content();
     auto& controller = frame.root.add<NoticePanellController>({
         .window = frame.parts(),

@@ -21,7 +21,7 @@ constexpr Vec2 kListSize{556, 7 * kRowPitch + kRowGap};
 RankingPrefabController& addRow(Object& parent, std::string name, Vec2 at = {}) {
     Object& row = kit::panel(parent, std::move(name),
                              {.at = at, .size = kRowSize, .color = kit::kWhite, .radius = 16, .outline = 3});
-    Object& highlight = kit::panel(row, "Highlight", {.size = kRowSize, .color = kit::kSun, .radius = 16});
+    Object& highlight = kit::panel(row, "Highlight", {.size = kRowSize, .color = kit::kSky, .radius = 16});
     highlight.setActive(false);
     constexpr Vec2 kRankAt{-222, 0};
     RankingPrefabController::Setup parts{

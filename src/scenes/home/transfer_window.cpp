@@ -51,7 +51,8 @@ void fillForm(Object& form, const Mode& mode, ModelChange& transfer) {
 
 void addTransferWindow(Object& canvas) {
     const auto frame = kit::window(canvas, "TransferPanel", {.title = "Transfer/Title", .height = 780});
-    const auto result = kit::notice(frame.root, "ResultPanel", {.height = 280, .width = 420, .closesItself = false});
+    const auto result = kit::notice(frame.root, "ResultPanel",
+                                    {.title = "Transfer/Title", .height = 300, .width = 460, .closesItself = false});
     Object& tabs = frame.body.child("Tabs");
     const std::array<Ref<Object>, 2> forms{frame.body.child(kModes[0].name), frame.body.child(kModes[1].name)};
     auto& transfer = frame.root.add<ModelChange>(

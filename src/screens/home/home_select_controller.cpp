@@ -2,6 +2,7 @@
 
 #include "backend/adverts/adverts.hpp"
 #include "backend/coins/coin_views.hpp"
+#include "backend/events/event_banner.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "backend/stamina/stamina_controller.hpp"
 #include "engine/ui/controls.hpp"
@@ -12,6 +13,7 @@
 #include "foundation/transitions/fade_controller.hpp"
 #include "foundation/transitions/load_controller.hpp"
 #include "foundation/util/log_util.hpp"
+#include "puzzle/photo_effects.hpp"
 #include "screens/home/carousel.hpp"
 #include "screens/home/options.hpp"
 #include "screens/home/stage_map.hpp"
@@ -21,8 +23,6 @@
 namespace morvex {
 namespace {
 
-constexpr int kHomeMusic = 3;
-constexpr int kEventHomeMusic = 9;
 constexpr int kSkillCountRule = 5;
 
 void leaveThroughLoad() {
@@ -53,11 +53,11 @@ bool lacksRequiredSkill() {
 
 // The requests that these steps queue are answered in this order.
 void HomeSelectController::start() {
-    // OPEN events: EventStageMove
+    if (gameState().EventMode) EventBannerController::Instance()->EventStageMove();
 
     loadRoute() = "Home";
 
-    playMusic(gameState().EventMode ? kEventHomeMusic : kHomeMusic);
+    playMusic(homeMusic());
 
     StaminaController::Instance()->StaminaGameOver();
 
@@ -73,7 +73,8 @@ void HomeSelectController::start() {
     StageSelectContoroller::Instance()->StageScroll();
     CharacterHomeUIController::Instance()->OnChangeEventChara();
 
-    // OPEN events: EventBackChange, EventNum
+    EventRuleNumChangeController::Instance()->EventBackChange();
+    EventRuleNumChangeController::EventNum();
 
     VideoAdController::Instance()->HomeChack = true;
     refreshCoinView();

@@ -9,8 +9,6 @@ namespace morvex::service {
 
 using Json = nlohmann::json;
 
-inline const std::filesystem::path kTestData = MORVEX_SERVICE_TEST_DATA;
-
 inline void PrintTo(ErrorCode code, std::ostream* out) {
     *out << nameOf(code);
 }

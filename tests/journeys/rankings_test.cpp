@@ -1,0 +1,214 @@
+#include "backend/queue/comm_contoller.hpp"
+#include "backend/queue/connection.hpp"
+#include "engine/files/files.hpp"
+#include "engine/files/profile.hpp"
+#include "engine/input/pointer.hpp"
+#include "engine/net/network.hpp"
+#include "engine/ui/image.hpp"
+#include "screens/home/home_system_manager.hpp"
+#include "support/game_test.hpp"
+#include "support/service_player.hpp"
+
+#include <httplib.h>
+
+namespace morvex {
+namespace {
+
+using namespace std::chrono;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kScore = "スコアランキング";
+constexpr Vec2 kListMiddle{320, 490};
+
+class RankingJourney : public GameTest {
+protected:
+    /// The rival at place n has 1000 * (200 - n) points.
+    void addRivals(int count) {
+        const auto way = service::openTransport((profile.path() / "service.db").string(), dataPath());
+        for (int place = 1; place <= count; ++place) {
+            const service::Player rival(*way, fmt::format("device-{}", place));
+            rival.call("UpdateDisplayName", {{"displayName", fmt::format("社員{}号", place)}});
+            rival.post(kScore, 1000 * (200 - place));
+        }
+    }
+
+    void openRanking(const std::function<void()>& prepare = {}) {
+        launchAt("Home", prepare);
+        tap("RankingButton");
+        settle();
+    }
+
+    static std::function<void()> posting(const char* statistic, int value) {
+        return [=] { CommContoller::Instance()->UpdatePlayerStatistics(statistic, value); };
+    }
+
+    void reloadWith(std::string_view button) {
+        tap(button);
+        seconds(1.1);
+        settle();
+    }
+
+    std::vector<std::string> inView(std::string_view column) {
+        std::vector<std::string> texts;
+        for (const auto& [path, text] : game().texts()) {
+            if (Driver::pathNames(path, fmt::format("Row/{}", column))) texts.push_back(text);
+        }
+        return texts;
+    }
+};
+
+TEST_F(RankingJourney, TheLastOfAHundredRowsIsReachedByArrowsDragAndWheel) {
+    addRivals(105);
+    openRanking();
+    EXPECT_EQ(inView("Name").front(), "社員1号");
+    EXPECT_EQ(textAt("Row/Point") + textAt("Row/Notation"), "199000点");
+    EXPECT_FALSE(canTap("RankingPanel/Panel/UpButton"));
+    shot("ranking_top");
+
+    const std::array<std::function<void()>, 3> ways{
+        [&] { tap("RankingPanel/Panel/DownButton"); },
+        [&] {
+            game().swipe(kListMiddle + Vec2{0, 200}, kListMiddle - Vec2{0, 200});
+        },
+        [&] {
+            game().move(kListMiddle);
+            pointer().feedWheel(-5);
+        },
+    };
+    for (const auto& scrollDown : ways) {
+        reloadWith("RankingPanel/Panel/TopButton");
+        EXPECT_EQ(inView("Rank").front(), "1");
+        for (int step = 0; step < 100 && canTap("RankingPanel/Panel/DownButton"); ++step) {
+            scrollDown();
+            frames(3);
+        }
+        EXPECT_EQ(inView("Name").back(), "社員100号");
+    }
+    tap("RankingPanel/Panel/UpButton");
+    frames(2);
+    EXPECT_EQ(inView("Rank").back(), "99");
+}
+
+TEST_F(RankingJourney, MyRankBringsThePlayersRowIntoViewOnceThatIsAmongTheHundred) {
+    addRivals(105);
+    openRanking(posting(kScore, 5));
+    EXPECT_EQ(textAt("MyRanking/Name"), kPlayerName);
+    EXPECT_EQ(textAt("MyRanking/Rank"), " ");
+    reloadWith("MyRankButton");
+    EXPECT_THAT(inView("Name"), IsEmpty());
+    EXPECT_FALSE(canTap("RankingPanel/Panel/DownButton"));
+    shot("ranking_outside");
+
+    posting(kScore, 143'500)();
+    reloadWith("MyRankButton");
+    EXPECT_EQ(textAt("MyRanking/Rank"), "57");
+    EXPECT_EQ(textAt("MyRanking/Point"), "143500");
+    EXPECT_THAT(inView("Name"), Contains(kPlayerName));
+    shot("ranking_mine");
+}
+
+TEST_F(RankingJourney, ThePagesGoRoundAndTheFirstEventHasNoPreviousOne) {
+    const auto titlesAfter = [&](std::string_view button) {
+        std::string titles;
+        for (int turn = 0; turn < 3; ++turn) {
+            tap(fmt::format("RankingPanel/Panel/{}", button));
+            for (const char* page : {"Score", "Event", "Previous"}) {
+                if (!textAt(fmt::format("{}Title/Text", page)).empty()) titles += page[0];
+            }
+        }
+        return titles;
+    };
+    openRanking();
+    EXPECT_EQ(titlesAfter("RightButton"), "EPS");
+    EXPECT_EQ(titlesAfter("LeftButton"), "PES");
+
+    quit();
+    options.engine.wallStart = sys_days(2028y / January / 15);
+    openRanking();
+    EXPECT_EQ(titlesAfter("LeftButton"), "ESE");
+}
+
+TEST_F(RankingJourney, QuickPressesAndAFailedReadLeaveOneListOfTheRightPage) {
+    openRanking(posting("EventRanking1", 7));
+    EXPECT_THAT(inView("Name"), IsEmpty());
+    tap("RankingPanel/Panel/LeftButton");
+    tap("RankingPanel/Panel/LeftButton");
+    serviceConnection().faults().fail(1, ErrorCode::ServiceUnavailable, 1);
+    tap("RetryButton");
+    seconds(2);
+    EXPECT_THAT(inView("Point"), ElementsAre("7"));
+    EXPECT_EQ(textAt("MyRanking/Notation"), "回");
+    shot("ranking_event");
+
+    tap("RankingPanel/Panel/TopButton");
+    tap("RankingPanel/Panel/CloseButton");
+    tap("RankingButton");
+    seconds(2);
+    EXPECT_THAT(inView("Name"), IsEmpty()) << "it opens on the scores again";
+}
+
+class ExternalRankingJourney : public RankingJourney {
+protected:
+    void SetUp() override {
+        writeSettings(R"({"developer": true})");
+        openRanking();
+        tap("ExternalButton");
+        settle();
+    }
+
+    void deliver(const service::Json& orders) {
+        HomeSystemManager::Instance()->GetRankingCallback(service::Json{{"result", {{"orders", orders}}}}.dump());
+        frames(1);
+    }
+
+    static service::Json order(std::string name, int rank, bool self = false, std::string icon = "") {
+        return {{"name", name}, {"rank", rank}, {"score", 900 - rank}, {"is_self", self ? 1 : 0}, {"icon", icon}};
+    }
+
+    std::string names() { return textAt("Top/Name") + " " + textAt("Center/Name") + " " + textAt("Bottom/Name"); }
+};
+
+TEST_F(ExternalRankingJourney, ShowsThePlayerBetweenTheFirstAndTheNext) {
+    deliver({order("甲", 1), order("乙", 2), order("私", 3, true), order("丙", 4), order("丁", 5)});
+    EXPECT_EQ(names(), "甲 私 丙");
+    EXPECT_EQ(textAt("Center/Rank"), "3位");
+
+    deliver({order("乙", 1), order("丁", 2)});
+    for (const char* broken : {"", "[]", R"({"result": {"orders": [{"rank": "x", "is_self": 1}]}})"}) {
+        HomeSystemManager::Instance()->GetRankingCallback(broken);
+    }
+    EXPECT_EQ(names(), "甲 私 丙");
+
+    deliver({order("<sprite name=x>", 1, true), order("丁", 2)});
+    EXPECT_EQ(names(), "-- <sprite name=x> 丁");
+    shot("ranking_external");
+}
+
+TEST_F(ExternalRankingJourney, AnIconComesOnlyFromTheWebAndOnlyIfItIsASmallPicture) {
+    const std::filesystem::path file = dataPath() / "Icons/beer.png";
+    const std::string png = *readFile(file);
+    httplib::Server server;
+    server.Get("/(.*)", [&](const httplib::Request& request, httplib::Response& answer) {
+        const std::string wanted = request.matches[1];
+        answer.set_content(wanted == "small" ? png : wanted == "huge" ? png + std::string(1 << 20, ' ') : wanted, "");
+    });
+    const std::string origin = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
+    const std::jthread listener([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    const auto iconAfter = [&](const std::string& address) {
+        deliver(service::Json::array({order("私", 1, true, address)}));
+        while (network().isBusy()) frames(1);
+        return scenes().find("Center/Icon")->get<Image>()->picture.name();
+    };
+    for (const std::string& address : {"file://" + file.string(), origin + "huge", origin + "words"}) {
+        EXPECT_EQ(iconAfter(address), "Icons/person") << address;
+    }
+    EXPECT_EQ(iconAfter(origin + "small"), origin + "small");
+    server.stop();
+}
+
+} // namespace
+} // namespace morvex
