@@ -7,6 +7,7 @@
 #include "scenes/backend/adverts.hpp"
 #include "scenes/backend/request_overlay.hpp"
 #include "scenes/home/home_scene.hpp"
+#include "scenes/missions/mission_scene.hpp"
 #include "scenes/play/play_scene.hpp"
 #include "scenes/shop/shop_layouts.hpp"
 #include "scenes/story/story_scenes.hpp"
@@ -25,6 +26,7 @@ void defineLayouts() {
     definePlay();
 
     // Beside home.
+    defineMissions();
     scenes().defineScene("Shop", layOutShop);
 
     // The story.

@@ -77,7 +77,7 @@ void addWindows(Object& canvas) {
     addSkillWindow(canvas);
     addSkillShop(canvas);
 
-    // OPEN missions: help
+    addHelpWindow(canvas);
 
     // OPEN collection: gacha, collection
 
@@ -106,7 +106,7 @@ void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectControlle
     click("SetSkillButton")(manager, &HomeSystemManager::OnSetSkill);
     click("SkillShopButton")(manager, &HomeSystemManager::OnSkillShop);
 
-    // OPEN missions: Header/HelpButton
+    click("Header/HelpButton")(manager, &HomeSystemManager::OnHelp);
 
     click("Menu/MissionButton")(select, &HomeSelectController::OnChangeMissionStart);
 

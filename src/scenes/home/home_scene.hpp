@@ -18,6 +18,7 @@ void addEventStage(Object& canvas);
 void addRankingWindow(Object& canvas);
 void addNoticeBoard(Object& canvas);
 /// Also fills the skill button and the stage panel's place for the skill.
+void addHelpWindow(Object& canvas);
 void addSkillWindow(Object& canvas);
 
 } // namespace morvex

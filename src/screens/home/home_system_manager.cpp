@@ -9,6 +9,7 @@
 #include "engine/core/random.hpp"
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/player/user_data.hpp"
+#include "screens/help/help_controller.hpp"
 #include "screens/home/header.hpp"
 #include "screens/home/options.hpp"
 #include "screens/home/stage_select_panel.hpp"
@@ -57,7 +58,10 @@ void HomeSystemManager::OnSkillShop() {
     playVoice(46, 48);
 }
 
-// OPEN: OnHelp
+void HomeSystemManager::OnHelp() {
+    HelpContoroller::Instance()->OnFadeIn();
+    playVoice(55, 57);
+}
 
 // Rankings and news.
 

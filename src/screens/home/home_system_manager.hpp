@@ -19,7 +19,7 @@ public:
     void OnSetSkill();
     void OnSkillShop();
 
-    // OPEN: OnHelp
+    void OnHelp();
 
     void OnRanking();
     void OnNotice();

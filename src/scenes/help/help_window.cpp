@@ -1,0 +1,121 @@
+#include "scenes/help/article.hpp"
+#include "scenes/help/topics.hpp"
+#include "scenes/home/home_scene.hpp"
+#include "screens/help/help_controller.hpp"
+
+namespace morvex {
+namespace {
+
+using enum HelpPage;
+
+constexpr float kTall = 960;
+constexpr float kEntryHeight = 92;
+
+void listSystems(Article& page);
+void listNotices(Article& page);
+
+enum class Reopens { WhereLeft, AtTop };
+using enum Reopens;
+
+struct Page {
+    HelpPage id;
+    /// Of its window and, with "Button" after it, of what opens that. Its texts are under "Help/" and this name.
+    std::string name;
+    const char* icon;
+    void (*write)(Article&);
+    Reopens reopens;
+    float height = kTall;
+
+    std::string key() const { return "Help/" + name; }
+};
+
+const Page& pageOf(HelpPage id) {
+    static const auto pages = std::to_array<Page>({
+        {HelpPanel_2, "Systems", "Icons/bulb", listSystems, AtTop, 710},
+        {HelpPanel_3, "Notices", "Icons/scroll", listNotices, AtTop, 610},
+        {PlayRulePanael, "PlayRule", "Icons/finger", topic::rules, WhereLeft},
+        {SkillDescriptionPanel, "Skill", "Icons/bolt", topic::skills, WhereLeft},
+        {RankUpJobPanel, "RankUp", "Icons/briefcase", topic::promotion, WhereLeft},
+        {CreditPanel, "Credit", "Icons/movie", topic::credits, AtTop},
+        {McoinDescription, "Mcoin", "Icons/mcoin", topic::coins, WhereLeft},
+        {LifePanel, "Life", "Icons/heart", topic::lives, WhereLeft},
+        {RankingPanel, "Ranking", "Icons/trophy", topic::rankings, WhereLeft},
+        {SyasindasuPanael, "Gacha", "Icons/camera", topic::gacha, WhereLeft},
+        {CollectionPanel, "Collection", "Icons/photo", topic::collection, AtTop},
+        {EventPanel, "Event", "Icons/party", topic::events, WhereLeft},
+        {TermOfServicePanel, "Terms", "Icons/book", topic::terms, AtTop, 800},
+        {PolicyPanel, "Policy", "Icons/lock", topic::policy, AtTop},
+        {CopyRihtPanel, "Rights", "Icons/pencil", topic::rights, AtTop},
+        {SettlementPanel, "Settlement", "Icons/money", topic::settlement, AtTop, 580},
+        {CommercialPanel, "Commercial", "Icons/shop", topic::commercial, AtTop, 580},
+        {OmakePanel, "Omake", "Icons/gift", topic::bonus, WhereLeft},
+    });
+    return *std::ranges::find(pages, id, &Page::id);
+}
+
+Object& addEntry(Object& parent, HelpPage id, kit::ButtonLook look) {
+    const Page& page = pageOf(id);
+    look.label = page.key();
+    look.icon = page.icon;
+    look.sound = kSeId_OpenWindow;
+    Button& button = kit::button(parent, page.name + "Button", look);
+    button.onClick(button, [id] { HelpContoroller::Instance()->open(id); });
+    return button.object();
+}
+
+void listEntries(Article& page, std::initializer_list<HelpPage> entries) {
+    for (const HelpPage id : entries)
+        addEntry(page.row(kEntryHeight), id, {.size = {520, kEntryHeight}, .color = kit::kSand});
+}
+
+void listSystems(Article& page) {
+    listEntries(page, {McoinDescription, LifePanel, RankingPanel, SyasindasuPanael, CollectionPanel, EventPanel});
+}
+
+void listNotices(Article& page) {
+    listEntries(page, {TermOfServicePanel, PolicyPanel, CopyRihtPanel, SettlementPanel, CommercialPanel});
+}
+
+/// A page can only be opened from the one that lists it, so the order in which they come is the order they lie in.
+Window& addPage(Object& help, const Page& page) {
+    Ref<Window> window;
+    scenes().build(help, [&](Object& parent) {
+        const auto frame = kit::window(parent, page.name, {.title = page.key(), .height = page.height});
+        ScrollView& text = kit::list(frame.body, "TextPanel", {.at = {0, -12}, .size = {580, page.height - 68}});
+        Article article(text.content(), page.key());
+        page.write(article);
+        window = frame.root.add<HelpPageWindow>({frame.parts(), page.reopens == AtTop ? &text : nullptr});
+        frame.close.onClick(*window, &Window::OnFadeOut);
+    });
+    return *window;
+}
+
+} // namespace
+
+void addHelpWindow(Object& canvas) {
+    const auto window = kit::window(canvas, "HelpPanel", {.title = "Help/Title", .height = 800});
+    Object& body = window.body;
+    kit::picture(body, "Guide", "Decor/Colleague", {.at = {-196, 258}, .size = {140, 196}});
+    kit::label(kit::well(body, "Greeting", {72, 262}, {390, 130}), "Text",
+               {.key = "Help/Greeting", .size = {360, 120}});
+
+    float x = -182;
+    for (const HelpPage id : {PlayRulePanael, SkillDescriptionPanel, RankUpJobPanel}) {
+        addEntry(body, id, {.at = {x, 72}, .size = {172, 160}});
+        x += 182;
+    }
+    addEntry(body, HelpPanel_2, {.at = {0, -72}, .size = {536, kEntryHeight}, .color = kit::kSky});
+    addEntry(body, HelpPanel_3, {.at = {0, -182}, .size = {536, kEntryHeight}, .color = kit::kSky});
+    addEntry(body, CreditPanel, {.at = {0, -292}, .size = {536, kEntryHeight}, .color = kit::kSky});
+
+    auto& help = window.root.add<HelpContoroller>({
+        .window = window.parts(),
+        // It takes the place of the greeting.
+        .OmakeButton =
+            addEntry(body, OmakePanel, {.at = {72, 262}, .size = {394, 134}, .color = kit::kCoral, .font = 34}),
+        .layOutPage = [&root = window.root](HelpPage id) -> Window& { return addPage(root, pageOf(id)); },
+    });
+    window.close.onClick(help, &HelpContoroller::OnFadeOut);
+}
+
+} // namespace morvex
