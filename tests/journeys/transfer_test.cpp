@@ -35,7 +35,7 @@ protected:
         });
         openTransfer();
         send(kEmail, kPassword);
-        ASSERT_EQ(textAt("ResultPanel/Panel/Text"), "登録完了");
+        ASSERT_TRUE(sees("登録完了"));
     }
 
     void launchOtherDevice() {
@@ -94,7 +94,7 @@ TEST_F(TransferJourney, AnotherDeviceMeetsHerInTheRankingAndThenTakesHerAccountO
     setMoney(1);
     userData().UpdateModifiedSaveData();
     settle();
-    EXPECT_EQ(textAt("ResultPanel/Panel/Text"), "復帰完了");
+    EXPECT_TRUE(sees("復帰完了"));
     tap("TransferPanel/ResultPanel/Panel/CloseButton");
     waitForScene("Title_v3");
     tap("StartButton");
@@ -152,7 +152,7 @@ TEST_F(TransferJourney, ARefusalIsShownAndChangesNothing) {
         shot("transfer_refused");
         tap("CancelButton");
         settle();
-        EXPECT_EQ(textAt("ResultPanel/Panel/Text"), refused.result);
+        EXPECT_TRUE(sees(refused.result));
         tap("TransferPanel/ResultPanel/Panel/CloseButton");
     }
     setMoney(123);

@@ -16,7 +16,7 @@ void addStresses(Object& card, const EventData& event) {
     float x = -2 * 84;
     for (const int kind : event.EnemyID) {
         const std::string picture = fmt::format("Blocks/Stress_{}", kind);
-        if (Picture::exists(picture)) kit::picture(card, "Stress", picture, {.at = {x, -30}, .size = uniform(76)});
+        if (Picture::exists(picture)) kit::picture(card, "Stress", picture, {.at = {x, -38}, .size = uniform(76)});
         x += 84;
     }
 }
@@ -24,17 +24,17 @@ void addStresses(Object& card, const EventData& event) {
 void describeEvent(Object& stage, const EventData& event) {
     kit::tag(stage, "Title",
              {.key = event.News_Title_TextID,
-              .at = {0, kMapSize.y / 2 - 8},
+              .at = {0, kMapSize.y / 2 - 46},
               .size = {420, 60},
               .color = kit::kCoral,
               .font = 28});
     Object& card =
-        kit::panel(stage, "Card", {.at = {0, 20}, .size = {480, 196}, .color = kit::kPaper.withAlpha(0.94f)});
+        kit::panel(stage, "Card", {.at = {0, 14}, .size = {480, 184}, .color = kit::kPaper.withAlpha(0.94f)});
     kit::label(card, "Rule",
-               {.text = textOf("Event/Rule", event.GameRuleName), .at = {0, 66}, .size = {450, 44}, .font = 28});
+               {.text = textOf("Event/Rule", event.GameRuleName), .at = {0, 62}, .size = {450, 44}, .font = 28});
     kit::label(card, "Period",
                {.text = fmt::format("{} ～ {}", event.StartTime, event.EndTime),
-                .at = {0, 30},
+                .at = {0, 26},
                 .size = {450, 30},
                 .font = 20,
                 .color = kit::kNavy});
