@@ -8,7 +8,10 @@ namespace {
 
 using enum HelpPage;
 
+// No page is lower than the one that lists it, so none lets that one peep out.
+constexpr float kShort = 800;
 constexpr float kTall = 960;
+constexpr float kMargins = 68;
 constexpr float kEntryHeight = 92;
 
 void listSystems(Article& page);
@@ -31,8 +34,8 @@ struct Page {
 
 const Page& pageOf(HelpPage id) {
     static const auto pages = std::to_array<Page>({
-        {HelpPanel_2, "Systems", "Icons/bulb", listSystems, AtTop, 710},
-        {HelpPanel_3, "Notices", "Icons/scroll", listNotices, AtTop, 610},
+        {HelpPanel_2, "Systems", "Icons/bulb", listSystems, AtTop, kShort},
+        {HelpPanel_3, "Notices", "Icons/scroll", listNotices, AtTop, kShort},
         {PlayRulePanael, "PlayRule", "Icons/finger", topic::rules, WhereLeft},
         {SkillDescriptionPanel, "Skill", "Icons/bolt", topic::skills, WhereLeft},
         {RankUpJobPanel, "RankUp", "Icons/briefcase", topic::promotion, WhereLeft},
@@ -43,11 +46,11 @@ const Page& pageOf(HelpPage id) {
         {SyasindasuPanael, "Gacha", "Icons/camera", topic::gacha, WhereLeft},
         {CollectionPanel, "Collection", "Icons/photo", topic::collection, AtTop},
         {EventPanel, "Event", "Icons/party", topic::events, WhereLeft},
-        {TermOfServicePanel, "Terms", "Icons/book", topic::terms, AtTop, 800},
+        {TermOfServicePanel, "Terms", "Icons/book", topic::terms, AtTop, kShort},
         {PolicyPanel, "Policy", "Icons/lock", topic::policy, AtTop},
         {CopyRihtPanel, "Rights", "Icons/pencil", topic::rights, AtTop},
-        {SettlementPanel, "Settlement", "Icons/money", topic::settlement, AtTop, 580},
-        {CommercialPanel, "Commercial", "Icons/shop", topic::commercial, AtTop, 580},
+        {SettlementPanel, "Settlement", "Icons/money", topic::settlement, AtTop, kShort},
+        {CommercialPanel, "Commercial", "Icons/shop", topic::commercial, AtTop, kShort},
         {OmakePanel, "Omake", "Icons/gift", topic::bonus, WhereLeft},
     });
     return *std::ranges::find(pages, id, &Page::id);
@@ -64,8 +67,8 @@ Object& addEntry(Object& parent, HelpPage id, kit::ButtonLook look) {
 }
 
 void listEntries(Article& page, std::initializer_list<HelpPage> entries) {
-    for (const HelpPage id : entries)
-        addEntry(page.row(kEntryHeight), id, {.size = {520, kEntryHeight}, .color = kit::kSand});
+    const float height = (kShort - kMargins) / static_cast<float>(entries.size()) - 14;
+    for (const HelpPage id : entries) addEntry(page.row(height), id, {.size = {536, height - 4}, .color = kit::kSand});
 }
 
 void listSystems(Article& page) {
@@ -81,7 +84,7 @@ Window& addPage(Object& help, const Page& page) {
     Ref<Window> window;
     scenes().build(help, [&](Object& parent) {
         const auto frame = kit::window(parent, page.name, {.title = page.key(), .height = page.height});
-        ScrollView& text = kit::list(frame.body, "TextPanel", {.at = {0, -12}, .size = {580, page.height - 68}});
+        ScrollView& text = kit::list(frame.body, "TextPanel", {.at = {0, -12}, .size = {580, page.height - kMargins}});
         Article article(text.content(), page.key());
         page.write(article);
         window = frame.root.add<HelpPageWindow>({frame.parts(), page.reopens == AtTop ? &text : nullptr});
@@ -93,7 +96,7 @@ Window& addPage(Object& help, const Page& page) {
 } // namespace
 
 void addHelpWindow(Object& canvas) {
-    const auto window = kit::window(canvas, "HelpPanel", {.title = "Help/Title", .height = 800});
+    const auto window = kit::window(canvas, "HelpPanel", {.title = "Help/Title", .height = kShort});
     Object& body = window.body;
     kit::picture(body, "Guide", "Decor/Colleague", {.at = {-196, 258}, .size = {140, 196}});
     kit::label(kit::well(body, "Greeting", {72, 262}, {390, 130}), "Text",

@@ -40,7 +40,7 @@ constexpr auto kWorks = std::to_array<Work>({
     {"Tools", "abcMIDI", "GPL 2+", "James Allwright et al."},
     {"Tools", "FluidSynth", "LGPL 2.1+", "Peter Hanappe et al."},
     {"Tools", "eSpeak NG", "GPL 3+", "Jonathan Duddington et al."},
-    {"Tools", "SoX", "GPL 2+, LGPL 2.1+", "The SoX contributors"},
+    {"Tools", "SoX", "GPL 2+, LGPL 2.1+", "Chris Bagwell et al."},
 });
 
 /// Has each work written, under a heading for each kind.
@@ -73,6 +73,7 @@ void topic::rights(Article& page) {
 }
 
 void topic::terms(Article& page) {
+    page.gallery({"Decor/Boss"}, 120);
     sections(page, {"Free", "Name", "Data", "Fiction"});
 }
 
@@ -81,12 +82,12 @@ void topic::policy(Article& page) {
 }
 
 void topic::settlement(Article& page) {
-    page.gallery({"Icons/mcoin"}, 100);
+    page.gallery({"Decor/Secretary"}, 340);
     sections(page, {"None", "Value"});
 }
 
 void topic::commercial(Article& page) {
-    page.gallery({"Icons/shop"}, 100);
+    page.gallery({"Decor/Junior"}, 340);
     sections(page, {"None", "Shop"});
 }
 

@@ -4,8 +4,8 @@ namespace morvex {
 
 class Article;
 
-/// What the help's topic pages say. The figures come from the game's constants and tables, except those that the game
-/// service decides: prices, odds and a new account's coins are written out in the text table.
+/// What the help's topic pages say. Most figures come from the game's constants and tables. The service's prices and
+/// odds, the album's limits and the worked example of a chain's score are written out in the text table.
 namespace topic {
 
 void rules(Article& page);

@@ -63,8 +63,8 @@ void addHeader(Object& canvas, MissionSystemManager& manager) {
 }
 
 void addGreeting(Object& canvas) {
-    kit::picture(canvas, "Heroine", "Images/Character/Mood/Chara_3_proud", {.at = {-210, 306}, .size = {225, 300}});
-    kit::label(kit::panel(canvas, "Greeting", {.at = {96, 376}, .size = {400, 104}, .radius = 28}), "Text",
+    kit::picture(canvas, "Heroine", "Images/Character/Middle/Chara_3", {.at = {-208, 374}, .size = {176, 176}});
+    kit::label(kit::panel(canvas, "Greeting", {.at = {84, 376}, .size = {400, 104}, .radius = 28}), "Text",
                {.key = "Mission/Greeting", .size = {370, 90}});
 }
 
@@ -81,7 +81,7 @@ void addRewardPopup(Object& canvas, MissionListController& list) {
     auto& view = canvas.child("MissionPopupWindowView")
                      .add<MissionPopupWindowView>({
                          ._description = popup.message,
-                         ._image = kit::picture(stage, "Money", "Icons/money_bag", {.size = {150, 150}}).object(),
+                         ._image = kit::picture(stage, "Money", "Icons/money", {.size = {150, 150}}).object(),
                          ._characterImage = kit::picture(stage, "Character", {}, {.size = {180, 180}}),
                          ._popUpWindow = popup.root,
                      });
