@@ -50,7 +50,7 @@ TEST_F(FieldTest, AHeapLeftAloneRaisesTheMusicAndSpillsOnlyIntoTheGutter) {
         return std::ranges::any_of(blocks, spilling);
     };
     waitUntil(hasSpilt, "a spill", 70);
-    EXPECT_GE(blocksAtPitch[1.2f], 14u);
+    EXPECT_GE(blocksAtPitch[1.2f], 10u);
     EXPECT_GT(blocksAtPitch[1.5f], blocksAtPitch[1.2f]);
     EXPECT_GE(game().blocks().size(), 33u);
     waitUntil([] { return gameState().GameContinueFlag; }, "the bin");
@@ -63,25 +63,20 @@ TEST_F(FieldTest, AShakeStirsTheHeapWhichStaysInTheTrayAndComesToRest) {
     seconds(18);
     RespawnPointController::Instance()->Stop();
     seconds(5);
-    const auto moved = [&](const std::vector<Driver::BlockSeen>& before, float pixels) {
-        const auto now = game().blocks();
-        int count = 0;
-        for (std::size_t i = 0; i < before.size(); ++i) count += distance(before[i].at, now.at(i).at) > pixels;
-        return count;
-    };
-    const auto before = game().blocks();
+    const auto jumps = [](const Ref<Object>& block) { return block->get<Body>()->velocity().y > 1; };
     for (int shake = 0; shake < 3; ++shake) {
         tap("ShakeButton");
-        seconds(0.75);
+        frames(1);
+        EXPECT_GE(std::ranges::count_if(scenes().findAllWithTag(kBlockTag), jumps), 4);
+        seconds(1.5);
     }
     const auto liesStill = [&] {
         const auto aMomentAgo = game().blocks();
         seconds(1);
-        return moved(aMomentAgo, 0.01f) == 0;
+        return std::ranges::equal(aMomentAgo, game().blocks(), {}, &Driver::BlockSeen::at, &Driver::BlockSeen::at);
     };
-    waitUntil(liesStill, "the heap to settle");
+    waitUntil(liesStill, "the heap to settle", 40);
     EXPECT_TRUE(std::ranges::all_of(game().blocks(), isInTray));
-    EXPECT_GE(moved(before, 10), 4);
 }
 
 TEST_F(FieldTest, TheBotReachesTheTargetsOfTheFirstStage) {

@@ -55,7 +55,7 @@ protected:
     /// Side by side from the left wall; `level` 0 is the floor.
     Blocks row(const std::vector<int>& kinds, float level = 0) {
         Blocks blocks;
-        float edge = -3.04f + std::fmod(level, 2.f) * 0.47f;
+        float edge = -3.f + std::fmod(level, 2.f) * 0.47f;
         for (const int kind : kinds) {
             const float radius = kind == kBig ? 0.66f : 0.47f * (gameState().BlockSizeNumFlag == 1 ? 1.15f : 1);
             blocks.push_back(place(kind, {edge + radius, -3.9f + radius + level * 0.8f}));

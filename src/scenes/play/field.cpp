@@ -87,6 +87,11 @@ Object& addTray(Object& scene) {
     };
     addWall(frame, boxShape({{-6, kBelowScreen}, {right, kTray.min.y}}));
     addWall(frame, rightWall);
+    // A shake can squeeze one block too many into the bottom row. Between upright walls it would stay there and
+    // tremble; these wedges lift the row's ends until it buckles.
+    for (const auto& [wall, inwards] : {std::pair{kTray.min.x, 0.08f}, {right, -0.08f}}) {
+        addWall(frame, {{wall, kTray.min.y}, {wall + inwards, kTray.min.y}, {wall, kTray.min.y + 0.8f}});
+    }
     // Without the frame's tag: a block that glances off it high up has not landed, and must not raise the music.
     addWall(frame.child("LeftWall"), boxShape({{-6, kBelowScreen}, {kTray.min.x, kAboveScreen}}));
     return frame;
