@@ -56,6 +56,8 @@ class WindowTest(ProgramTest):
         self.addCleanup(server.wait)
         self.addCleanup(server.terminate)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+        # The graphics driver is unloaded without freeing all that it has allocated.
+        self.environment["ASAN_OPTIONS"] = "detect_leaks=0"
 
     def xdotool(self, *words):
         return self.run_to_end("xdotool", *words).stdout
