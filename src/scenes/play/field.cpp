@@ -52,11 +52,11 @@ void addPassersBy(Object& backdrop) {
         .moveY(ufo, {{0, 4.2f}, {1.5f, 3.8f, Ease::InOutSine}, {3, 4, Ease::InOutSine}, {4, 4.3f, Ease::InQuad}});
     ufo.add<UfoController>({.maxMinVal = 25, .maxMaxVal = 45});
 
-    Object& giant = addSprite(backdrop, "Giant", "Decor/Giant", {"Background", 1}, {.at = {-5, 1.9f}}).object();
+    Object& giant = addSprite(backdrop, "Giant", "Decor/Giant", {"Background", 1}, {.at = {-5, 2.1f}}).object();
     giant.scale = {-0.7f, 0.7f};
-    giant.rotation = -62;
+    giant.rotation = -48;
     giant.add<Animator>().state("Peek").on("IsPlay").moveX(
-        giant, {{0, -4.4f}, {0.8f, -2.85f, Ease::OutBack}, {2.6f, -2.85f}, {3, -4.4f, Ease::InQuad}});
+        giant, {{0, -4.4f}, {0.8f, -3, Ease::OutBack}, {2.6f, -3}, {3, -4.4f, Ease::InQuad}});
     giant.add<KyojinController>({.maxMinVal = 35, .maxMaxVal = 60});
 
     Object& junior = addSprite(backdrop, "Junior", "Decor/Junior", {"Background", 2}, {.size = {0.9f, 1.26f}}).object();
