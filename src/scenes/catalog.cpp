@@ -13,6 +13,7 @@
 #include "scenes/story/story_scenes.hpp"
 #include "scenes/title/title_scenes.hpp"
 #include "scenes/transitions.hpp"
+#include "scenes/collection/collection_layouts.hpp"
 
 namespace morvex {
 
@@ -27,6 +28,7 @@ void defineLayouts() {
 
     // Beside home.
     defineMissions();
+    defineCollection();
     scenes().defineScene("Shop", layOutShop);
 
     // The story.

@@ -3,8 +3,8 @@
 from pictures.draw.emblems import coin
 from pictures.draw.palette import BLOCKS, GOLD, INK, LILAC, NAVY, RAINBOW, SKY, SUN, TEAL, WHITE, dark, light
 from pictures.draw.people import heroine
-from pictures.draw.svg import (at, circle, clipped, inked, join, line, linear, mirrored, path, rays, rect, sparkle,
-                               star, sticker, text)
+from pictures.draw.svg import (at, circle, clipped, inked, join, linear, mirrored, rays, rect, sparkle, star, sticker,
+                               text)
 from pictures.render import Picture, centred
 
 # By rarity, from 1: the mark and the colours that run across its frame.
@@ -59,13 +59,6 @@ def machine(colour, sign, outfit):
                 at(0, 171, star(14, SUN)))
 
 
-def capsule():
-    return join(inked(circle(0, 0, 90, SUN), path("M-90 0A90 90 0 0 1 90 0Z", light(SKY, 0.5)),
-                      rect(-94, -8, 188, 16, light(SUN), 8), width=6),
-                line("M-66-32Q-56-60-28-70", WHITE, 9, opacity=0.8), at(0, 46, star(26, WHITE)),
-                sticker("📷", 4, -44, 58))
-
-
 def pictures():
     for rarity, (_, colours) in enumerate(RARITIES, 1):
         yield Picture(f"Frames/Photo_{rarity}", 400, 520, frame(rarity, 400, 520, 22))
@@ -75,4 +68,3 @@ def pictures():
         yield centred(f"Frames/Badge_{rarity}", 140, 80, badge(rarity))
     yield centred("Gacha/Machine", 360, 480, machine(TEAL, "写真ガチャ", 3))
     yield centred("Gacha/MachineEvent", 360, 480, machine(LILAC, "イベントガチャ", 16))
-    yield centred("Gacha/Capsule", 200, 200, capsule())

@@ -11,6 +11,7 @@
 #include "screens/home/header.hpp"
 #include "screens/home/home_select_controller.hpp"
 #include "screens/home/home_system_manager.hpp"
+#include "scenes/collection/collection_layouts.hpp"
 
 namespace morvex {
 namespace {
@@ -79,7 +80,9 @@ void addWindows(Object& canvas) {
 
     addHelpWindow(canvas);
 
-    // OPEN collection: gacha, collection
+    addSlotPictures(*canvas.find("StagePanel/Panel/PhotoPlace"));
+    addPhotoGacha(canvas);
+    addAlbum(canvas);
 
     addRankingWindow(canvas);
     addTransferWindow(canvas);
@@ -115,7 +118,8 @@ void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectControlle
 
     click("Menu/CharacterGachaButton")(select, &HomeSelectController::OnChangeGachaStart);
 
-    // OPEN collection: Menu/GachaButton, Menu/CollectionButton
+    click("Menu/GachaButton")(manager, &HomeSystemManager::OnGacha);
+    click("Menu/CollectionButton")(manager, &HomeSystemManager::OnCollection);
 }
 
 } // namespace

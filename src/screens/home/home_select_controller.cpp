@@ -19,6 +19,7 @@
 #include "screens/home/stage_map.hpp"
 #include "screens/home/stage_select_panel.hpp"
 #include "screens/skills/skill_choice.hpp"
+#include "collection/album/collection_controller.hpp"
 
 namespace morvex {
 namespace {
@@ -67,7 +68,7 @@ void HomeSelectController::start() {
 
     SkillSelectController::Instance()->StartItemChack();
 
-    // OPEN collection: OnSetCollectionItem
+    CollectionController::Instance()->OnChackEnventory();
 
     // The map goes first: after an area's last stage it moves the kept character on.
     StageSelectContoroller::Instance()->StageScroll();
@@ -78,8 +79,6 @@ void HomeSelectController::start() {
 
     VideoAdController::Instance()->HomeChack = true;
     refreshCoinView();
-
-    // OPEN collection: Wait, then ListUpdate and CollectionPanelAct
 }
 
 void HomeSelectController::OnClickStage_All() {

@@ -15,6 +15,8 @@
 #include "screens/home/stage_select_panel.hpp"
 #include "screens/shop/skill_shop.hpp"
 #include "screens/skills/skill_choice.hpp"
+#include "collection/album/collection_controller.hpp"
+#include "collection/gacha/photo_gacha.hpp"
 
 namespace morvex {
 
@@ -83,6 +85,14 @@ void HomeSystemManager::GetRankingCallback(std::string_view message) {
 
 // Photos.
 
-// OPEN: OnGacha, OnCollection
+void HomeSystemManager::OnGacha() {
+    GachaPanellController::Instance()->OnFadeIn();
+    playVoice(49, 51);
+}
+
+void HomeSystemManager::OnCollection() {
+    CollectionController::Instance()->OnFadeIn();
+    playVoice(52, 54);
+}
 
 } // namespace morvex

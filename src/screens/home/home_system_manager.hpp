@@ -26,7 +26,8 @@ public:
     /// Takes an outside ranking service's JSON message, for the developer's view of it.
     void GetRankingCallback(std::string_view message);
 
-    // OPEN: OnGacha, OnCollection
+    void OnGacha();
+    void OnCollection();
 
 private:
     void start() override;

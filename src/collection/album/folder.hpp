@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/base/singleton.hpp"
+
+namespace morvex {
+
+class Text;
+
+/// How many photos the folder is meant to hold, and the extension that is sold for coins. The capacity only keeps the
+/// player from drawing: the folder shows every copy, also beyond it. Its pop-ups open over the album and the gacha.
+class CollectionSelectController_Folder
+    : public BaseSingletonEventControllerComponent<CollectionSelectController_Folder> {
+public:
+    static constexpr int FolderUpNum = 12;
+    static constexpr int FolderMaxNumMax = 300;
+
+    struct Setup {
+        Ref<Object> ExtensionPanel;
+        Ref<Text> priceText;
+        /// Says that the folder can grow no more.
+        Ref<Object> ExtensionPanel_FolderMaxPop;
+        Ref<Object> CollectionPop;
+        Ref<Text> CollectionPopText;
+        Ref<Object> PopOkButton;
+    };
+    explicit CollectionSelectController_Folder(Setup parts) : parts_(std::move(parts)) {}
+
+    static int FolderPhotoNum();
+    static int FolderMaxPhotoNum();
+    static bool isFull() { return FolderPhotoNum() >= FolderMaxPhotoNum(); }
+    /// For the developer's button.
+    static void FolderMaxPhotoNum_Reset();
+
+    /// Makes the offer.
+    void OnExtensionFolder();
+    /// Accepts it.
+    void OnFolderMcoin();
+
+private:
+    static void FolderMaxPhotoNum_UP();
+    bool refuseAtMaximum();
+    void say(std::string_view key, bool canClose);
+    void NowBuy() { say("Collection/Extention/Pop/Extention", true); }
+    void CanNotBuy() { say("Collection/Extention/Pop/Not_Coin", true); }
+
+    Setup parts_;
+};
+
+/// Keeps the text on its object at the folder's count and capacity.
+class FolderNumText : public Component {
+    void update() override;
+};
+
+} // namespace morvex

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "collection/photos.hpp"
+#include "foundation/state/game_system_manager.hpp"
+
+#include <optional>
+
+namespace morvex {
+
+class PhotoTile;
+
+/// The five slots whose photos change the rules of event stages. The player arms one and then touches a tile. Their
+/// pictures and effects live in the global state and last for the run; which tile lies in a slot is forgotten with the
+/// scene. Slots count from 0.
+class PhotoSlots : public BaseSingletonEventControllerComponent<PhotoSlots> {
+public:
+    struct SlotParts {
+        /// Says what the slot's photo does.
+        Ref<Object> SetBandImage;
+        Ref<Text> effectText;
+        /// Takes the photo out.
+        Ref<Object> SetSecondButton;
+        Ref<Object> armedMark;
+    };
+    struct Setup {
+        std::array<SlotParts, kPhotoSlots> slots;
+        /// What stands over the slots while none is armed, and while one is.
+        Ref<Object> idleHeading;
+        Ref<Object> armedHeading;
+    };
+    explicit PhotoSlots(Setup parts) : parts_(std::move(parts)) {}
+
+    std::optional<int> armed() const { return setImageFlag; }
+    /// A slot's button: arms it, unless photos are being sold, and offers to take its photo out.
+    void OnCheckButton(int slot);
+    void disarm();
+
+    // Three ways to fill the armed slot. Without one they do nothing.
+    /// With a copy from the folder, unless that lies in a slot already.
+    void OnTouchView1(PhotoTile& tile);
+    /// With the photo of a fixed rarity tile, which is not tied to a copy.
+    void OnTouchView_ID(PhotoTile& tile);
+    /// With a picture that a layout offers. Its effect becomes the current one, but not the slot's.
+    void OnClickChoice(const Picture& ChoiceObject, int PhotoSetEfectNum);
+
+    /// Passes the photo's effect on, for the armed slot if there is one. A photo of another event has none.
+    void UpdatePhotoSet(const Photo& photo) const;
+
+    void ResetImage(int slot);
+    void SetImageFlagReset();
+
+private:
+    void start() override { show(); }
+    void SetPhotoEffect(int effect) const;
+    /// Puts the picture into the slot, in place of the old photo and of all that it did.
+    void SetImageChange(int slot, Picture picture);
+    void show();
+
+    Setup parts_;
+    std::optional<int> setImageFlag;
+    /// The slot whose second button is offered.
+    std::optional<int> pressed_;
+    std::array<Ref<PhotoTile>, kPhotoSlots> SetPhotoObject;
+};
+
+/// Keeps the image on its object at the picture of one slot: in the album, and beside the event stage.
+class SlotPicture : public Component {
+public:
+    explicit SlotPicture(int slot) : slot_(slot) {}
+
+private:
+    void update() override;
+
+    int slot_;
+};
+
+} // namespace morvex
