@@ -23,7 +23,7 @@ TEST_F(CharacterDraw, EachRowComesByItsShareOfTheRates) {
     EXPECT_THAT(tally({{.rate = 0}, {.rate = 0}}), ElementsAre(about(1), 0));
 }
 
-/// The kinds of tile that a layout places itself, put into the open folder.
+/// The kinds of tile that a layout places itself, laid over the open folder.
 class FixedTiles : public PhotoTest {
 protected:
     void SetUp() override {
@@ -33,10 +33,14 @@ protected:
 
     template <class Tile, class... Args>
     Tile& put(std::string_view id, Args... args) {
-        Tile& tile = folder().append<Tile>(photo(id), args...);
+        Object& place = folder().object().child(std::string(id), {.at = {x_ += 142, 100}, .size = {142, 172}});
+        Tile& tile = place.add<Tile>(photo(id), args...);
         frames(3);
         return tile;
     }
+
+private:
+    float x_ = -284;
 };
 
 TEST_F(FixedTiles, TheFolderTileFillsTheDetailPanelWithoutOpeningIt) {

@@ -22,6 +22,11 @@ bool holdsPhoto(int slot) {
     return gameState().SetPhotoImage_[slot] || gameState().PhotoEffectNum_[slot] != kNoEffect;
 }
 
+// The table finds no key 0; to the player, none and the plain effect are the same.
+const std::string& effectName(int slot) {
+    return masterRecord<PhotoEffectNameRecord>(std::max(gameState().PhotoEffectNum_[slot], kPlainEffect)).name;
+}
+
 } // namespace
 
 void PhotoSlots::OnCheckButton(int slot) {
@@ -94,7 +99,7 @@ void PhotoSlots::show() {
     for (int slot = 0; slot < kPhotoSlots; ++slot) {
         const SlotParts& parts = parts_.slots[slot];
         parts.SetBandImage->setActive(holdsPhoto(slot));
-        parts.effectText->setText(masterRecord<PhotoEffectNameRecord>(gameState().PhotoEffectNum_[slot]).name);
+        parts.effectText->setText(effectName(slot));
         parts.SetSecondButton->setActive(holdsPhoto(slot) && pressed_ == slot);
         parts.armedMark->setActive(setImageFlag == slot);
     }

@@ -53,7 +53,7 @@ void PhotoTile::SetPhotoInfo() {
     face.frame->picture = rarityFrame("Tile", photo_.Rarity);
     face.frame->color = BuyReservation ? kSelectedForSale : Color{};
     face.picture->picture = showsPicture() ? FilePass() : Picture{};
-    face.picture->color = face.frame->color;
+    face.picture->color = face.frame->color.withAlpha(1);
     face.CollectionNo_Text->setText(photo_.CollectionNo);
 
     const std::optional<int> count = ItemNum();

@@ -106,12 +106,13 @@ void addResult(Object& canvas, GachaController& gacha) {
     Object& card = kit::panel(layer, "Card", {.at = {0, 150}, .size = {312, 412}, .outline = 0});
     kit::panel(card, "Ground", {.at = {0, 62}, .size = {270, 250}, .color = kit::kSky, .radius = 10, .outline = 0});
     Object& result = layer.child("Details", {.active = false});
+    addConfetti(result.child("Cannon", {.at = {0, 300}}), 70);
     GachaResultAnimationController::Setup parts{
         ._forward = layer,
         ._result = result,
         ._characterImage = kit::picture(card, "Character", {}, {.at = {0, 57}}),
         ._frameImage = kit::picture(card, "Frame", {}),
-        ._name = kit::label(card, "Name", {.at = {0, -104}, .size = {280, 44}, .font = 28}),
+        ._name = kit::label(card, "Name", {.at = {0, -104}, .size = {264, 44}, .font = 28}),
         .description = kit::label(kit::panel(result, "About", {.at = {0, -222}, .size = {540, 120}, .lip = 6}), "Text", {.size = {500, 96}, .font = 25}),
         ._newMessageImageObject = kit::picture(result, "New", "Icons/new", {.at = {186, 376}}).object(),
         ._effect = light.object(),
@@ -126,7 +127,6 @@ void addResult(Object& canvas, GachaController& gacha) {
                                  {.key = "Gacha/Rarity" + number, .at = {0, 482}, .size = {460, 68}, .color = gloryColor(rarity), .font = 32});
         parts._rareMessageList[rarity - 1] = caption.object().parent();
     }
-    addConfetti(result, 70);
     kit::button(result, "HomeButton", {.label = "Gacha/Home", .at = {-142, -372}, .size = {260, 88}, .color = kit::kSky})
         .onClick(gacha, GachaController::OnHome);
     kit::button(result, "AgainButton", {.label = "Gacha/Again", .at = {142, -372}, .size = {260, 88}})

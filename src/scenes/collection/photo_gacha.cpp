@@ -102,7 +102,7 @@ Animator& addEffect(Object& stage, const MachineLook& look) {
         .at(kShutter, effect, Sound::PlaySE_GachaPhotoGet)
         .alpha(flash, {{kShutter, 0}, {kShutter + 0.04f, 0.9f}, {kShutter + 0.3f, 0}, {kEnd - 0.25f, 0}, {kEnd, 1}})
         .alpha(print, {{2.1f, 0}, {2.15f, 1}})
-        .moveY(print, {{2.1f, -215}, {2.5f, -280, Ease::OutQuad}, {kEnd, 110, Ease::OutCubic}})
+        .moveY(print, {{2.1f, -214}, {2.5f, -250, Ease::OutQuad}, {kEnd, 110, Ease::OutCubic}})
         .scale(print, {{2.1f, 0.26f}, {2.5f, 0.3f}, {kEnd, 1.35f, Ease::InQuad}})
         .rotate(print, {{2.5f, 0}, {kEnd, 360, Ease::OutQuad}});
     return animator;

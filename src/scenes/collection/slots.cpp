@@ -42,10 +42,10 @@ PhotoSlots::SlotParts addSlot(Object& space, int slot) {
 void addSlots(Object& owner, Object& folderView) {
     Object& space = kit::well(folderView, "SetSpace", {0, 242}, {586, 244});
     Object& idle = kit::label(space, "Heading", {.key = "Collection/Slot/About", .at = {0, 90}, .size = {560, 0}, .font = 22}).object();
-    Object& armed = space.child("ArmedHeading", {.at = {0, 92}});
+    Object& armed = space.child("ArmedHeading", {.at = {0, 91}});
     kit::label(armed, "Text", {.key = "Collection/Slot/Choose", .at = {-70, 0}, .size = {420, 0}, .font = 22});
     Button& cancel = kit::button(armed, "DisarmButton",
-                                 {.label = "Collection/Cancel", .at = {218, 0}, .size = {130, 56}, .color = kit::kSky, .font = 20});
+                                 {.label = "Collection/Cancel", .at = {218, 0}, .size = {124, 60}, .color = kit::kSky, .font = 20});
 
     PhotoSlots::Setup parts{.idleHeading = idle, .armedHeading = armed};
     for (int slot = 0; slot < kPhotoSlots; ++slot) parts.slots[slot] = addSlot(space, slot);
