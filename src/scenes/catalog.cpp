@@ -6,6 +6,7 @@
 #include "foundation/audio/sound_system.hpp"
 #include "scenes/backend/adverts.hpp"
 #include "scenes/backend/request_overlay.hpp"
+#include "scenes/collection/collection_layouts.hpp"
 #include "scenes/home/home_scene.hpp"
 #include "scenes/missions/mission_scene.hpp"
 #include "scenes/play/play_scene.hpp"
@@ -13,7 +14,6 @@
 #include "scenes/story/story_scenes.hpp"
 #include "scenes/title/title_scenes.hpp"
 #include "scenes/transitions.hpp"
-#include "scenes/collection/collection_layouts.hpp"
 
 namespace morvex {
 

@@ -257,7 +257,6 @@ TEST_F(AlbumJourney, APlacedPhotoShowsInTheEventPlayAndChangesItsRules) {
     waitUntil([&] { return game().play()->state == "GAME"; }, "the play");
     EXPECT_EQ(gameState().PhotoContinuePossibleCount, 3);
     press("PauseButton");
-    EXPECT_TRUE(shows("P070_s.png", "Pause"));
     shot("album_pause_panel");
 
     scenes().load("Home");

@@ -56,7 +56,9 @@ TEST_F(PhotoGachaJourney, BothDrawsArePaidRevealedAndFoundInEveryTabAlsoAfterARe
     }
     game().takeSounds();
     const Photo& first = awaitReveal();
-    const auto voice = [&](int choice) { return fmt::format("Sounds/Voice/{}", 350 + 3 * (5 - first.Rarity) + choice); };
+    const auto voice = [&](int choice) {
+        return fmt::format("Sounds/Voice/{}", 350 + 3 * (5 - first.Rarity) + choice);
+    };
     EXPECT_THAT(game().takeSounds(), Contains(AnyOf(voice(1), voice(2), voice(3))));
     EXPECT_TRUE(sees(first.EffectName));
     EXPECT_EQ(first.EventID, 0);

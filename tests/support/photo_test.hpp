@@ -28,7 +28,8 @@ protected:
         service::Store store = openStore();
         store.run("DELETE FROM items");
         for (const auto& [id, uses] : photos) {
-            store.run("INSERT INTO items (account, catalog, item_id, uses) VALUES (1, ?, ?, ?)", kPhotoCatalog, id, uses);
+            store.run("INSERT INTO items (account, catalog, item_id, uses) VALUES (1, ?, ?, ?)", kPhotoCatalog, id,
+                      uses);
         }
         for (const auto& [currency, amount] : balances) {
             store.run("REPLACE INTO balances (account, currency, amount) VALUES (1, ?, ?)", currency, amount);
@@ -59,7 +60,8 @@ private:
     Counts read(const char* sql) {
         service::Store store = openStore();
         Counts counts;
-        for (auto rows = store.query(sql); rows.executeStep();) counts[rows.getColumn(0).getString()] = rows.getColumn(1);
+        for (auto rows = store.query(sql); rows.executeStep();)
+            counts[rows.getColumn(0).getString()] = rows.getColumn(1);
         return counts;
     }
 };

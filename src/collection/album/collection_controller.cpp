@@ -1,5 +1,6 @@
 #include "collection/album/collection_controller.hpp"
 
+#include "backend/adverts/adverts.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "collection/album/pages.hpp"
 #include "collection/album/sale.hpp"
@@ -9,7 +10,6 @@
 #include "foundation/master/master_data.hpp"
 #include "foundation/player/user_data.hpp"
 #include "foundation/text/text.hpp"
-#include "backend/adverts/adverts.hpp"
 
 #include <fmt/format.h>
 

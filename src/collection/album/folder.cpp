@@ -44,7 +44,8 @@ void Folder::FolderMaxPhotoNum_Reset() {
 void Folder::OnExtensionFolder() {
     if (refuseAtMaximum()) return;
     parts_.ExtensionPanel->setActive(true);
-    fetchCoinPrice(kCatalog, kItem, tied(*this, [this](int price) { parts_.priceText->setText(std::to_string(price)); }));
+    fetchCoinPrice(kCatalog, kItem,
+                   tied(*this, [this](int price) { parts_.priceText->setText(std::to_string(price)); }));
 }
 
 void Folder::OnFolderMcoin() {

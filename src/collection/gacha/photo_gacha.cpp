@@ -77,19 +77,20 @@ void GachaPanellController::OnGachaButton(Gacha_Type type) {
     if (!PhotoArrangement()) return;
     const Machine& offer = machine(type);
     offer.GachaPanel->setActive(true);
-    fetchCoinPrice(kTicket, kTicket, tied(*this, [&offer](int price) { offer.priceText->setText(std::to_string(price)); }));
+    fetchCoinPrice(kTicket, kTicket,
+                   tied(*this, [&offer](int price) { offer.priceText->setText(std::to_string(price)); }));
     queue().GetGachaOdds(dropTable(type), tied(*this, [&offer](const std::array<int, kRarities>& odds) {
-        for (int i = 0; i < kRarities; ++i) offer.oddsTexts[i]->setText(textOf("Shasindas/Odds/Percent", std::to_string(odds[i])));
-    }));
+                             for (int i = 0; i < kRarities; ++i)
+                                 offer.oddsTexts[i]->setText(textOf("Shasindas/Odds/Percent", std::to_string(odds[i])));
+                         }));
 }
 
 void GachaPanellController::OnGachaStart(Gacha_Type type) {
     if (std::exchange(playing_gacha, true)) return;
     playing_gacha_type = type;
     // A ticket is left over if the game was closed, or the draw cancelled, after the payment. It is used first.
-    queue().GetUserInventory(tied(*this, [this](const Inventory& inventory) {
-        usesOf(inventory, kTicket) > 0 ? NowGacha() : BuyGacha();
-    }));
+    queue().GetUserInventory(
+        tied(*this, [this](const Inventory& inventory) { usesOf(inventory, kTicket) > 0 ? NowGacha() : BuyGacha(); }));
 }
 
 void GachaPanellController::BuyGacha() {

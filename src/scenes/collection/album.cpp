@@ -70,7 +70,9 @@ CollectionPage& addLeaf(Object& sheet, const std::string& emptyKey = {}) {
 
 CollectionSelectController& addLeafing(Object& view, Album::Tab tab, std::vector<Ref<CollectionPage>> pages) {
     const auto arrow = [&](const char* name, const char* icon, float x) -> Button& {
-        return kit::roundButton(view, name, {.icon = icon, .at = {x, kHeadingY}, .diameter = 62, .color = kit::kPaper, .sound = kSeId_Swipe});
+        return kit::roundButton(
+            view, name,
+            {.icon = icon, .at = {x, kHeadingY}, .diameter = 62, .color = kit::kPaper, .sound = kSeId_Swipe});
     };
     Button& left = arrow("LeftArrow", "Icons/arrow_left", -256);
     Button& right = arrow("RightArrow", "Icons/arrow_right", 256);
@@ -175,7 +177,8 @@ Object& addMenu(Object& root) {
 }
 
 Button& addFooterButton(Object& bar, std::string name, const std::string& label, float x, Color color) {
-    return kit::button(bar, std::move(name), {.label = label, .at = {x, kFooterY}, .size = {168, 64}, .color = color, .font = 23});
+    return kit::button(bar, std::move(name),
+                       {.label = label, .at = {x, kFooterY}, .size = {168, 64}, .color = color, .font = 23});
 }
 
 Object& addFolderButtons(Object& view) {
@@ -260,8 +263,10 @@ void layOutTile(Object& tile) {
         .CollectionNo_Text = kit::label(tile, "Number", {.at = {0, -71}, .font = 17, .color = kit::kNavy}),
         .NumText = kit::tag(face, "Count", {.at = {40, -54}, .size = {54, 32}, .color = kit::kPaper, .font = 18}),
         .NewIcon = kit::picture(face, "NewIcon", "Icons/new", {.at = {-42, 52}, .size = {54, 54}}).object(),
-        .BuyText = addMark(face, "ForSale", {.key = "Collection/Sell", .size = {100, 44}, .color = kit::kCoral, .font = 22}),
-        .slotMark = addMark(face, "InSlot", {.key = "Collection/Slot/InUse", .at = {0, -50}, .size = {104, 32}, .font = 17}),
+        .BuyText =
+            addMark(face, "ForSale", {.key = "Collection/Sell", .size = {100, 44}, .color = kit::kCoral, .font = 22}),
+        .slotMark =
+            addMark(face, "InSlot", {.key = "Collection/Slot/InUse", .at = {0, -50}, .size = {104, 32}, .font = 17}),
     });
 }
 

@@ -21,7 +21,9 @@ constexpr float kBallRadius = 0.4f;
 constexpr int kBallColors = 5;
 
 Object& addSprite(Object& parent, std::string name, Picture picture, Vec2 at, int order) {
-    return parent.child(std::move(name), {.at = at}).add<Sprite>({.picture = std::move(picture), .sorting = {.order = order}}).object();
+    return parent.child(std::move(name), {.at = at})
+        .add<Sprite>({.picture = std::move(picture), .sorting = {.order = order}})
+        .object();
 }
 
 /// A ring of thick wedges: the inside of a circle is no convex shape.
@@ -31,8 +33,9 @@ void addDomeWall(Object& dome) {
         return Transform::of({}, 360.f * static_cast<float>(step) / kWedges) * Vec2{radius, 0};
     };
     for (int i = 0; i < kWedges; ++i) {
-        dome.child("Wall").add<Collider>({.shape = PolygonShape{corner(i, kDomeRadius), corner(i, kDomeRadius + 1),
-                                                                corner(i + 1, kDomeRadius + 1), corner(i + 1, kDomeRadius)}});
+        dome.child("Wall").add<Collider>(
+            {.shape = PolygonShape{corner(i, kDomeRadius), corner(i, kDomeRadius + 1), corner(i + 1, kDomeRadius + 1),
+                                   corner(i + 1, kDomeRadius)}});
     }
 }
 
@@ -41,7 +44,8 @@ void addBalls(Object& dome) {
     for (const auto& [y, inRow] : {std::pair{-1.2f, 3}, {-0.38f, 4}, {0.44f, 3}, {1.24f, 2}}) {
         for (int i = 0; i < inRow; ++i) {
             const float x = 0.86f * (static_cast<float>(i) - static_cast<float>(inRow - 1) / 2) + 0.03f * y;
-            Object& ball = addSprite(dome, "Ball", "Gacha/Ball_" + std::to_string(count++ % kBallColors + 1), {x, y}, 1);
+            Object& ball =
+                addSprite(dome, "Ball", "Gacha/Ball_" + std::to_string(count++ % kBallColors + 1), {x, y}, 1);
             ball.tag = kBallTag;
             ball.size = uniform(2 * kBallRadius);
             ball.rotation = 67.f * static_cast<float>(count);
@@ -67,9 +71,16 @@ void addMachine(Object& scene, Object& controls, Object& flash) {
     AnimationState& play = machine.add<Animator>().state("Play").on("IsPlay");
     for (const float time : {0.1f, 0.8f, 1.5f}) play.at(time, controller, &GachaAnimationController::BallEffect);
     play.active(controls, {{0, false}})
-        .rotate(handle, {{0, 0}, {0.6f, -180, Ease::OutBack}, {0.7f, -180}, {1.3f, -360, Ease::OutBack}, {1.4f, -360}, {2, -540, Ease::OutBack}})
+        .rotate(handle, {{0, 0},
+                         {0.6f, -180, Ease::OutBack},
+                         {0.7f, -180},
+                         {1.3f, -360, Ease::OutBack},
+                         {1.4f, -360},
+                         {2, -540, Ease::OutBack}})
         .active(prize, {{0, false}, {2.2f, true}})
-        .move(prize, {{2.2f, kChuteAt + Vec2{0, 0.25f}}, {2.8f, {0.95f, -3}, Ease::OutBounce}, {3.3f, {0, 0.8f}, Ease::OutCubic}})
+        .move(prize, {{2.2f, kChuteAt + Vec2{0, 0.25f}},
+                      {2.8f, {0.95f, -3}, Ease::OutBounce},
+                      {3.3f, {0, 0.8f}, Ease::OutCubic}})
         .scale(prize, {{2.8f, 0.4f}, {3.3f, 1.4f, Ease::OutBack}, {3.7f, 1.4f}, {3.9f, 2, Ease::InQuad}})
         .rotate(prize, {{3.3f, 0}, {3.4f, 14}, {3.5f, -14}, {3.6f, 14}, {3.7f, 0}})
         .alpha(flash, {{3.7f, 0}, {3.9f, 1}})
@@ -84,14 +95,21 @@ Object& addControls(Object& canvas, GachaController& gacha) {
     header.add<GachaGameMoneyView>(money);
 
     Object& controls = canvas.child("Controls");
-    kit::button(controls, "HomeButton", {.label = "Common/Back", .at = {-236, 520}, .size = {146, 68}, .color = kit::kSky, .font = 24})
+    kit::button(controls, "HomeButton",
+                {.label = "Common/Back", .at = {-236, 520}, .size = {146, 68}, .color = kit::kSky, .font = 24})
         .onClick(gacha, GachaController::OnHome);
-    kit::tag(controls, "Lead", {.key = "Gacha/Lead", .at = {0, -304}, .size = {580, 50}, .color = kit::kPaper, .font = 22});
-    Text& tooPoor = kit::tag(controls, "NoMoney", {.key = "Gacha/NoMoney", .at = {0, -304}, .size = {580, 50}, .color = kit::kCoral, .font = 22});
+    kit::tag(controls, "Lead",
+             {.key = "Gacha/Lead", .at = {0, -304}, .size = {580, 50}, .color = kit::kPaper, .font = 22});
+    Text& tooPoor =
+        kit::tag(controls, "NoMoney",
+                 {.key = "Gacha/NoMoney", .at = {0, -304}, .size = {580, 50}, .color = kit::kCoral, .font = 22});
     tooPoor.object().parent()->setActive(false);
     Button& play = kit::button(controls, "PlayButton",
                                {.text = textOf("Gacha/Play", std::to_string(Common::GACHA_PLAY_GAMEMONEY)),
-                                .icon = "Icons/money", .at = {0, -404}, .size = {420, 104}, .font = 32});
+                                .icon = "Icons/money",
+                                .at = {0, -404},
+                                .size = {420, 104},
+                                .font = 32});
     play.onClick(gacha, &GachaController::OnPlay);
     canvas.add<GachaPlayView>({._gachaPlayText = tooPoor.object().parent(), ._gachaPlayButton = play});
     return controls;
@@ -113,7 +131,8 @@ void addResult(Object& canvas, GachaController& gacha) {
         ._characterImage = kit::picture(card, "Character", {}, {.at = {0, 57}}),
         ._frameImage = kit::picture(card, "Frame", {}),
         ._name = kit::label(card, "Name", {.at = {0, -104}, .size = {264, 44}, .font = 28}),
-        .description = kit::label(kit::panel(result, "About", {.at = {0, -222}, .size = {540, 120}, .lip = 6}), "Text", {.size = {500, 96}, .font = 25}),
+        .description = kit::label(kit::panel(result, "About", {.at = {0, -222}, .size = {540, 120}, .lip = 6}), "Text",
+                                  {.size = {500, 96}, .font = 25}),
         ._newMessageImageObject = kit::picture(result, "New", "Icons/new", {.at = {186, 376}}).object(),
         ._effect = light.object(),
     };
@@ -124,10 +143,15 @@ void addResult(Object& canvas, GachaController& gacha) {
         kit::picture(stars, "Socket", "Icons/star_empty", place);
         parts._rareList[rarity - 1] = kit::picture(stars, "Star" + number, "Icons/star", place).object();
         Text& caption = kit::tag(result, "Caption" + number,
-                                 {.key = "Gacha/Rarity" + number, .at = {0, 482}, .size = {460, 68}, .color = gloryColor(rarity), .font = 32});
+                                 {.key = "Gacha/Rarity" + number,
+                                  .at = {0, 482},
+                                  .size = {460, 68},
+                                  .color = gloryColor(rarity),
+                                  .font = 32});
         parts._rareMessageList[rarity - 1] = caption.object().parent();
     }
-    kit::button(result, "HomeButton", {.label = "Gacha/Home", .at = {-142, -372}, .size = {260, 88}, .color = kit::kSky})
+    kit::button(result, "HomeButton",
+                {.label = "Gacha/Home", .at = {-142, -372}, .size = {260, 88}, .color = kit::kSky})
         .onClick(gacha, GachaController::OnHome);
     kit::button(result, "AgainButton", {.label = "Gacha/Again", .at = {142, -372}, .size = {260, 88}})
         .onClick(gacha, &GachaController::OnIdle);

@@ -34,14 +34,20 @@ Stall addStall(Object& body, const MachineLook& look) {
     machine.add<Animator>().state("Sway").loop().moveY(
         machine, {{0, 116}, {0.9f, 122, Ease::InOutSine}, {1.8f, 116, Ease::InOutSine}});
     Button& button = kit::button(stall, look.name + "GachaButton",
-                                 {.label = "Shasindas/Draw", .icon = "Icons/mcoin", .at = {0, -248}, .size = {246, 84}, .color = look.color, .font = 30});
+                                 {.label = "Shasindas/Draw",
+                                  .icon = "Icons/mcoin",
+                                  .at = {0, -248},
+                                  .size = {246, 84},
+                                  .color = look.color,
+                                  .font = 30});
     button.onClick(stall, [type = look.type] { Gacha::Instance()->OnGachaButton(type); });
     return {button, kit::label(stall, "About", {.at = {0, -132}, .size = {262, 124}, .font = 21})};
 }
 
 void addConfirmation(Object& root, const MachineLook& look, Gacha::Machine& machine) {
-    const kit::Popup popup = kit::popup(root, look.name + "GachaPanel",
-                                        {.title = "Shasindas/" + look.name + "/Title", .height = 640, .color = look.color});
+    const kit::Popup popup =
+        kit::popup(root, look.name + "GachaPanel",
+                   {.title = "Shasindas/" + look.name + "/Title", .height = 640, .color = look.color});
     machine.GachaPanel = popup.root;
     kit::label(popup.body, "Text", {.key = "Shasindas/Confirm", .at = {0, 232}, .size = {490, 0}, .font = 28});
     machine.priceText = addCoinRow(popup.body, "Price", "Collection/Price", 152);
@@ -49,11 +55,13 @@ void addConfirmation(Object& root, const MachineLook& look, Gacha::Machine& mach
     Object& odds = kit::well(popup.body, "Odds", {0, 14}, {460, 180});
     kit::label(odds, "Heading", {.key = "Shasindas/Odds", .at = {0, 58}});
     for (int rarity = 1; rarity <= kRarities; ++rarity) {
-        Object& column = odds.child("Rarity" + std::to_string(rarity), {.at = {88.f * static_cast<float>(3 - rarity), 0}});
+        Object& column =
+            odds.child("Rarity" + std::to_string(rarity), {.at = {88.f * static_cast<float>(3 - rarity), 0}});
         kit::picture(column, "Badge", rarityFrame("Badge", rarity), {.size = {88, 50}});
         machine.oddsTexts[rarity - 1] = kit::label(column, "Percent", {.at = {0, -50}});
     }
-    kit::label(popup.body, "Bonus", {.key = "Shasindas/BonusRule", .at = {0, -132}, .size = {490, 70}, .font = 21, .color = kit::kNavy});
+    kit::label(popup.body, "Bonus",
+               {.key = "Shasindas/BonusRule", .at = {0, -132}, .size = {490, 70}, .font = 21, .color = kit::kNavy});
     addWayOut(popup, "Collection/Cancel", {-120, -244});
     kit::button(popup.body, "YesButton", {.label = "Shasindas/Draw", .at = {120, -244}, .size = {210, 76}})
         .onClick(root, [type = look.type] { Gacha::Instance()->OnGachaStart(type); });
@@ -68,8 +76,8 @@ Animator& addEffect(Object& stage, const MachineLook& look) {
     Object& coin = kit::picture(booth, "Coin", "Icons/mcoin").object();
     Text& count = kit::label(effect, "Countdown", {.at = {0, 400}, .font = 72, .color = kit::kWhite, .outline = 7});
     Object& print = kit::panel(effect, "Print", {.size = {300, 390}, .color = kit::kWhite, .radius = 14, .outline = 8});
-    kit::label(kit::panel(print, "Blank", {.at = {0, 24}, .size = {250, 290}, .color = kit::kNavy, .radius = 6}), "Mark",
-               {.text = "?", .font = 140, .color = kit::kSun});
+    kit::label(kit::panel(print, "Blank", {.at = {0, 24}, .size = {250, 290}, .color = kit::kNavy, .radius = 6}),
+               "Mark", {.text = "?", .font = 140, .color = kit::kSun});
     Object& flash = addFlash(effect);
 
     auto& animator = effect.add<Animator>();
@@ -88,7 +96,8 @@ Animator& addEffect(Object& stage, const MachineLook& look) {
     for (const auto& [time, key] : {std::pair{0.55f, "3"}, {0.95f, "2"}, {1.35f, "1"}, {1.75f, "Cheese"}}) {
         play.at(time, count, [&count, words = textOf(std::string("Shasindas/Count/") + key)] { count.setText(words); });
         pop.insert(pop.end(), {{time - 0.01f, 1}, {time, 1.7f}, {time + 0.2f, 1, Ease::OutBack}});
-        squash.insert(squash.end(), {{time, {1.2f, 1.2f}}, {time + 0.08f, {1.3f, 1.1f}}, {time + 0.3f, {1.2f, 1.2f}, Ease::OutBack}});
+        squash.insert(squash.end(),
+                      {{time, {1.2f, 1.2f}}, {time + 0.08f, {1.3f, 1.1f}}, {time + 0.3f, {1.2f, 1.2f}, Ease::OutBack}});
     }
     play.at(0, effect, [] { playVoice(345, 350); })
         .alpha(coin, {{0, 1}, {0.4f, 1}, {0.5f, 0}})
@@ -139,9 +148,10 @@ Gacha::Reveal addReveal(Object& root) {
     reveal.card = addPhotoCard(holder, kit::label(effect, "Text", {.at = {0, -4}, .size = {500, 116}, .font = 26}));
     kit::tag(effect, "Heading", {.key = "Shasindas/Effect", .at = {0, 82}, .size = {240, 42}, .font = 21});
     reveal.firstCopyMark = kit::picture(holder, "New", "Icons/new", {.at = {184, 238}}).object();
-    reveal.bonusNote = kit::tag(words, "Bonus", {.key = "Shasindas/Bonus", .at = {0, 496}, .size = {560, 60}, .color = kit::kSun})
-                           .object()
-                           .parent();
+    reveal.bonusNote =
+        kit::tag(words, "Bonus", {.key = "Shasindas/Bonus", .at = {0, 496}, .size = {560, 60}, .color = kit::kSun})
+            .object()
+            .parent();
     kit::button(words, "CloseButton", {.label = "Shasindas/Keep", .at = {0, -408}, .size = {340, 84}, .font = 28})
         .onClick(panel, [] { Gacha::Instance()->OnFadeOutPhotoPanel(); });
 
@@ -162,9 +172,11 @@ Gacha::Reveal addReveal(Object& root) {
 Object& addFolderFull(Object& root) {
     const kit::Popup popup = kit::popup(root, "FolderMaxPanel", {.title = "Shasindas/Full/Title", .height = 540});
     kit::label(popup.body, "Text", {.key = "Shasindas/Full", .at = {0, 160}, .size = {490, 120}});
-    kit::button(popup.body, "ExtendButton", {.label = "Collection/Extention/Title", .icon = "Icons/folder", .at = {0, 36}, .size = {440, 78}})
+    kit::button(popup.body, "ExtendButton",
+                {.label = "Collection/Extention/Title", .icon = "Icons/folder", .at = {0, 36}, .size = {440, 78}})
         .onClick(root, [] { Gacha::Instance()->OnExtendFolder(); });
-    kit::button(popup.body, "SaleButton", {.label = "Collection/Menu/Sale", .icon = "Icons/mcoin", .at = {0, -56}, .size = {440, 78}})
+    kit::button(popup.body, "SaleButton",
+                {.label = "Collection/Menu/Sale", .icon = "Icons/mcoin", .at = {0, -56}, .size = {440, 78}})
         .onClick(root, [] { Gacha::Instance()->OnSellPhotos(); });
     addWayOut(popup, "Common/Close", {0, -190});
     return popup.root;
@@ -174,7 +186,8 @@ Object& addFolderFull(Object& root) {
 
 void addPhotoGacha(Object& canvas) {
     const MachineLook normal{Gacha_Type::Normal, "Normal", "Gacha/Machine", "OnGachaEffectClick", kit::kTeal, -144};
-    const MachineLook event{Gacha_Type::Event, "Event", "Gacha/MachineEvent", "OnGachaEffectEventClick", Color::hex(0x9a7be0), 144};
+    const MachineLook event{Gacha_Type::Event,    "Event", "Gacha/MachineEvent", "OnGachaEffectEventClick",
+                            Color::hex(0x9a7be0), 144};
 
     const auto window = kit::window(canvas, "GachaPanel", {.title = "Home/Gacha", .height = 820});
     kit::label(window.body, "Lead", {.key = "Shasindas/Lead", .at = {0, 340}, .size = {560, 0}, .font = 23});

@@ -28,11 +28,17 @@ PhotoSlots::SlotParts addSlot(Object& space, int slot) {
     });
 
     kit::label(place, "Vacant", {.key = "Collection/Slot/Vacant", .at = {0, -88}, .font = 17, .color = kit::kNavy});
-    Object& band = kit::panel(place, "Band", {.at = {0, -88}, .size = {110, 52}, .color = kit::kNavy, .radius = 10, .outline = 0});
+    Object& band =
+        kit::panel(place, "Band", {.at = {0, -88}, .size = {110, 52}, .color = kit::kNavy, .radius = 10, .outline = 0});
     Text& effect = kit::label(band, "Text", {.size = {108, 0}, .font = 17, .color = kit::kWhite});
 
     Button& remove = kit::button(place, "RemoveButton",
-                                 {.label = "Collection/Slot/Remove", .at = {0, -86}, .size = {110, 60}, .color = kit::kCoral, .font = 20, .radius = 12});
+                                 {.label = "Collection/Slot/Remove",
+                                  .at = {0, -86},
+                                  .size = {110, 60},
+                                  .color = kit::kCoral,
+                                  .font = 20,
+                                  .radius = 12});
     remove.onClick(place, [slot] { PhotoSlots::Instance()->ResetImage(slot); });
     return {.SetBandImage = band, .effectText = effect, .SetSecondButton = remove.object(), .armedMark = glow};
 }
@@ -41,11 +47,14 @@ PhotoSlots::SlotParts addSlot(Object& space, int slot) {
 
 void addSlots(Object& owner, Object& folderView) {
     Object& space = kit::well(folderView, "SetSpace", {0, 242}, {586, 244});
-    Object& idle = kit::label(space, "Heading", {.key = "Collection/Slot/About", .at = {0, 90}, .size = {560, 0}, .font = 22}).object();
+    Object& idle =
+        kit::label(space, "Heading", {.key = "Collection/Slot/About", .at = {0, 90}, .size = {560, 0}, .font = 22})
+            .object();
     Object& armed = space.child("ArmedHeading", {.at = {0, 91}});
     kit::label(armed, "Text", {.key = "Collection/Slot/Choose", .at = {-70, 0}, .size = {420, 0}, .font = 22});
-    Button& cancel = kit::button(armed, "DisarmButton",
-                                 {.label = "Collection/Cancel", .at = {218, 0}, .size = {124, 60}, .color = kit::kSky, .font = 20});
+    Button& cancel =
+        kit::button(armed, "DisarmButton",
+                    {.label = "Collection/Cancel", .at = {218, 0}, .size = {124, 60}, .color = kit::kSky, .font = 20});
 
     PhotoSlots::Setup parts{.idleHeading = idle, .armedHeading = armed};
     for (int slot = 0; slot < kPhotoSlots; ++slot) parts.slots[slot] = addSlot(space, slot);

@@ -4,6 +4,7 @@
 #include "engine/files/settings.hpp"
 #include "foundation/audio/scene_sound.hpp"
 #include "scenes/backend/adverts.hpp"
+#include "scenes/collection/collection_layouts.hpp"
 #include "scenes/home/home_parts.hpp"
 #include "scenes/home/life_window.hpp"
 #include "scenes/kit/kit.hpp"
@@ -11,7 +12,6 @@
 #include "screens/home/header.hpp"
 #include "screens/home/home_select_controller.hpp"
 #include "screens/home/home_system_manager.hpp"
-#include "scenes/collection/collection_layouts.hpp"
 
 namespace morvex {
 namespace {

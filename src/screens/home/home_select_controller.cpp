@@ -5,6 +5,7 @@
 #include "backend/events/event_banner.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "backend/stamina/stamina_controller.hpp"
+#include "collection/album/collection_controller.hpp"
 #include "engine/ui/controls.hpp"
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/common.hpp"
@@ -19,7 +20,6 @@
 #include "screens/home/stage_map.hpp"
 #include "screens/home/stage_select_panel.hpp"
 #include "screens/skills/skill_choice.hpp"
-#include "collection/album/collection_controller.hpp"
 
 namespace morvex {
 namespace {

@@ -6,6 +6,8 @@
 #include "backend/rankings/ranking.hpp"
 #include "backend/stamina/life_window_controller.hpp"
 #include "backend/stamina/stamina_controller.hpp"
+#include "collection/album/collection_controller.hpp"
+#include "collection/gacha/photo_gacha.hpp"
 #include "engine/core/random.hpp"
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/player/user_data.hpp"
@@ -15,8 +17,6 @@
 #include "screens/home/stage_select_panel.hpp"
 #include "screens/shop/skill_shop.hpp"
 #include "screens/skills/skill_choice.hpp"
-#include "collection/album/collection_controller.hpp"
-#include "collection/gacha/photo_gacha.hpp"
 
 namespace morvex {
 
