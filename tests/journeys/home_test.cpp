@@ -238,7 +238,7 @@ TEST_F(HomeTest, ATouchOnOneDriftingStressBurstsThemAll) {
     game().tap({320, 590});
     ASSERT_FALSE(stresses().empty());
 
-    game().tap(Driver::fromScreen(stresses().front()->worldPosition() * 100));
+    game().tap(Driver::fromScreen(stresses().back()->worldPosition() * 100));
     EXPECT_TRUE(stresses().empty());
     frames(10);
     shot("burst");
