@@ -1,5 +1,9 @@
 #include "puzzle/play_manager.hpp"
 
+#include "stage/loss/continue.hpp"
+#include "stage/loss/dead_zone.hpp"
+#include "stage/loss/game_over.hpp"
+#include "stage/result/result_controller.hpp"
 #include "engine/animation/tween.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/audio/sound.hpp"
@@ -50,6 +54,12 @@ void PuzzleSystemManager::stopField() {
     BombBlockTouchController::Instance()->Stop();
 }
 
+void PuzzleSystemManager::stopPlay() {
+    stopField();
+    DeadZoneController::Instance()->Stop();
+    SelectCharacterController::Instance()->Stop();
+}
+
 void PuzzleSystemManager::InitializeReady() {
     after(ReadyController::kStartCallSeconds, Sound::PlaySE_Start_Business);
     ReadyController::Instance()->Play();
@@ -57,6 +67,7 @@ void PuzzleSystemManager::InitializeReady() {
 
 void PuzzleSystemManager::InitializeGame() {
     RespawnPointController::Instance()->Play();
+    DeadZoneController::Instance()->Play();
     GameDragController::Instance()->Play();
     SelectCharacterController::Instance()->Play();
     BombBlockTouchController::Instance()->Play();
@@ -72,19 +83,22 @@ void PuzzleSystemManager::InitializeKillCamera() {
     SelectCharacterController::Instance()->SkillButtonNonActive();
     stopField();
     DrawLineModel::Instance()->DrawAllClear();
+    if (!GameDragController::Instance()->ClearChackFlag) KillCameraController::Instance()->Play();
 }
 
 void PuzzleSystemManager::InitializeContinue() {
     stopField();
+    ContinueController::Instance()->Play();
 }
 
 void PuzzleSystemManager::InitializeGameOver() {
-    stopField();
-    SelectCharacterController::Instance()->Stop();
+    stopPlay();
+    GameOverController::Instance()->Play();
 }
 
 void PuzzleSystemManager::InitializeResult() {
     DrawLineModel::Instance()->DrawAllClear();
+    ResultController::Instance()->Play();
 }
 
 void PuzzleSystemManager::OnChangeUpdateGame() {

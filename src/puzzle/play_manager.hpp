@@ -7,6 +7,7 @@
 
 namespace morvex {
 
+class DialogController;
 class Image;
 class Text;
 struct CharacterRecord;
@@ -62,6 +63,8 @@ public:
     /// Where the start panel and the pause panel show the photos of an event stage.
     std::vector<Ref<Image>> SetPhotoStartImage;
     std::vector<Ref<Image>> SetPhotoPouseImage;
+    /// Tells of an advert's reward on the result.
+    Ref<DialogController> videoAdsDialog;
 
     State state() const { return stateMachine.GetStateKey(); }
     const CharacterRecord& SelectMasterCharacterDto() const;
@@ -74,11 +77,28 @@ public:
     void OnSkillEffectBegin();
     /// Shows the last chain's score near that screen point, from where it flies to the score.
     void DeleteScoreStress(Vec2 point);
-    /// For the developer's button.
+    /// For the developer's buttons.
     void OnTestSkillMax();
+    void OnTestGamePlay() { OnChangeUpdateContinue(); }
+
+    /// The last life is gone: offers a continue, or ends the play if none is left.
+    void OnChangeUpdateContinue();
+    void OnContinueComplete();
+    void OnChangeUpdateGameOver();
+    void OnChangeUpdateResult() { stateMachine.SetState(State::RESULT); }
+
+    // The result's buttons.
+    void OnRetry();
+    void OnNextStage();
+    void OnHome();
+    void OnVideoAdsReward();
+    /// Takes no more touches, uploads what has changed, waits for the farewell, and only then runs `fade`.
+    void leave(float farewellSeconds, std::function<void()> fade);
 
     /// Stops new blocks, dragging and bomb taps.
     static void stopField();
+    /// The same, and the dead zone and the heroine's skill as well.
+    static void stopPlay();
 
 private:
     void awake() override;
@@ -94,6 +114,7 @@ private:
     void InitializeGameOver();
     void InitializeResult();
     void onSequenceComplete();
+    void ContinueVoice();
 
     void drawKinds(int low, int high, int count);
     void Rank1_Stres();

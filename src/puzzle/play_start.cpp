@@ -1,6 +1,8 @@
 // How the play manager sets up a play: its stress kinds, its sounds and the rules that photos change.
 
 #include "backend/coins/coin_views.hpp"
+#include "backend/adverts/adverts.hpp"
+#include "stage/loss/dead_zone.hpp"
 #include "backend/events/event_data.hpp"
 #include "engine/core/random.hpp"
 #include "engine/time/clock.hpp"
@@ -60,6 +62,8 @@ void PuzzleSystemManager::awake() {
     GameModel::Instance()->clearEvents();
     GameModel::Instance()->addEventListener(GameModel::EVENT_GAME_COMPLETE, *this,
                                             &PuzzleSystemManager::onSequenceComplete);
+    LimitLifeModel::Instance()->clearEvents();
+    LimitLifeModel::Instance()->addEventListener(LimitLifeModel::GAME_OVER, *this, &PuzzleSystemManager::OnChangeUpdateContinue);
     for (const auto& [key, resource] : kEffects) SoundSystemManager::LoadSe(key, resource);
     gameState().GameContinueFlag = false;
 }
@@ -72,6 +76,7 @@ void PuzzleSystemManager::start() {
     loadRoute() = "Main";
     DeleteScoreReset();
     BackOficeController::Instance()->DelBackOfice();
+    VideoAdController::Instance()->MainChack = true;
     SetSrartPousePhoto();
     refreshCoinView();
     applyPhotoEffects();
@@ -115,6 +120,9 @@ void PuzzleSystemManager::applyPhotoEffects() {
     SkillGageUp = kGaugeEffect.pick({0.2f, 0.5f, 1.0f}, 0.f);
     rules.PhotoEfectScoreUp = kScoreEffect.pick({1.2f, 1.3f, 1.5f}, rules.PhotoEfectScoreUp);
     rules.BlockSizeNumFlag = kBlockSizeEffect.strength();
+
+    DeadZoneController& zone = *DeadZoneController::Instance();
+    if (kDeadZoneEffect.isPresent()) zone.GameOverStressCount = zone.GameOverStressMax = rules.PhotoGameOverStressCount;
 }
 
 } // namespace morvex

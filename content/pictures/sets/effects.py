@@ -1,8 +1,8 @@
-"""White shapes for particles and flashes, which the game tints, and the seals stamped on a success."""
+"""White shapes for particles and flashes, which the game tints, and the seals that are stamped on a play."""
 
 import random
 
-from pictures.draw.palette import RED, WHITE
+from pictures.draw.palette import NAVY, RED, WHITE
 from pictures.draw.svg import (at, circle, glow, heart, join, line, linear, path, polar, polygon, radial, rays, rect,
                                ring, sparkle, star, text)
 from pictures.render import centred
@@ -30,10 +30,10 @@ def speed_lines():
                 for angle in range(0, 360, 5))
 
 
-def seal(words, motto):
-    return at(0, 0, circle(0, 0, 204, WHITE, opacity=0.92), ring(0, 0, 200, RED, 18), ring(0, 0, 178, RED, 5),
-              line("M-150-88H150M-150 88H150", RED, 6), text(0, -2, words, 148, RED, RED, 2),
-              text(0, 124, motto, 40, RED), (at(x, -126, star(22, RED)) for x in (-54, 0, 54)), turn=-10)
+def seal(words, motto, ink=RED):
+    return at(0, 0, circle(0, 0, 204, WHITE, opacity=0.92), ring(0, 0, 200, ink, 18), ring(0, 0, 178, ink, 5),
+              line("M-150-88H150M-150 88H150", ink, 6), text(0, -2, words, 148, ink, ink, 2),
+              text(0, 124, motto, 40, ink), (at(x, -126, star(22, ink)) for x in (-54, 0, 54)), turn=-10)
 
 
 def pictures():
@@ -47,3 +47,4 @@ def pictures():
     yield centred("Effects/SpeedLines", 640, 1136, speed_lines())
     yield centred("Stamps/Clear", 440, 440, seal("承認", "CLEAR"))
     yield centred("Stamps/Promotion", 440, 440, seal("昇進", "おめでとう"))
+    yield centred("Stamps/Rejected", 440, 440, seal("却下", "やりなおし", NAVY))

@@ -1,5 +1,6 @@
 #include "backend/adverts/adverts.hpp"
 
+#include "stage/loss/continue.hpp"
 #include "backend/stamina/life_window_controller.hpp"
 #include "engine/core/random.hpp"
 #include "engine/draw/graphic.hpp"
@@ -41,7 +42,9 @@ void VideoAdController::NetworkChackHome() {
     followNetwork(LifeWindowController::Instance()->LIfeAdsButton());
 }
 
-void VideoAdController::NetworkChackMain() {}
+void VideoAdController::NetworkChackMain() {
+    followNetwork(ContinueWindowController::Instance()->ContinueAdsButton());
+}
 
 void VideoAdController::followNetwork(Object& button) {
     NetworkFlag = network().isReachable();
@@ -54,7 +57,12 @@ void VideoAdController::OnShowAdLife() {
     LifeWindowController::Instance()->OnLifeAd();
 }
 
-void VideoAdController::OnShowAdContinue() {}
+void VideoAdController::OnShowAdContinue() {
+    NetworkChackMain();
+    if (!NetworkFlag) return;
+    OnShowAd();
+    ContinueWindowController::Instance()->OnContinueAd();
+}
 
 // The music is touched only once the video is up, so one that fails to show leaves it playing.
 void VideoAdController::OnShowAd() {

@@ -13,8 +13,6 @@
 namespace morvex {
 namespace {
 
-constexpr const char* kScoreStatistic = "スコアランキング";
-constexpr const char* kEventStatistic = "EventRanking1";
 constexpr int kTopRows = 100;
 constexpr float kReloadSeconds = 1;
 constexpr float kShortestSwipe = 30;

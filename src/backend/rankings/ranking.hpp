@@ -10,6 +10,9 @@ namespace morvex {
 class ScrollView;
 class Text;
 
+inline constexpr const char* kScoreStatistic = "スコアランキング";
+inline constexpr const char* kEventStatistic = "EventRanking1";
+
 /// One row of a ranking. The player's own row under the list is one too.
 class RankingPrefabController : public Component {
 public:

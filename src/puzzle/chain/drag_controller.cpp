@@ -41,6 +41,7 @@ void GameDragController::start() {
 }
 
 void GameDragController::update() {
+    if (!ClearChackFlag) StageClearResult();
     const auto isShown = [](const Ref<Object>& panel) { return panel && panel->active(); };
     PauseButton->setActive(!ClearChackFlag && std::ranges::none_of(coveringPanels_, isShown));
 }

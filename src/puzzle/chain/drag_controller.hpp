@@ -20,6 +20,10 @@ public:
     static constexpr std::string_view DRAG_ADD = "drag_add";
     static constexpr std::string_view DRAG_END = "drag_end";
 
+    /// From the moment of the clear.
+    static constexpr float kStampSeconds = 3;
+    static constexpr float kResultSeconds = 6;
+
     enum class State { IDLE, GAME };
 
     struct Setup {
@@ -44,6 +48,10 @@ private:
     void OnDraggingStart(const Gesture& gesture);
     void OnDragging(const Gesture& gesture);
     void OnDraggingEnd(const Gesture& gesture);
+
+    void StageClearResult();
+    void ClearStamp();
+    void ResultMenu();
 
     Setup parts_;
     State state_ = State::IDLE;

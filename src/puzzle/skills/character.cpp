@@ -1,5 +1,6 @@
 #include "puzzle/skills/character.hpp"
 
+#include "stage/loss/dead_zone.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/physics.hpp"
 #include "foundation/audio/scene_sound.hpp"
@@ -67,6 +68,7 @@ void SelectCharacterController::SetView() {
     ComboView::Instance()->SetCombo(play.Combo);
     SkillGaugeView::Instance()->SetSkill(play.SkillValue);
     CoinView::Instance()->SetCoin(play.GivingCoinValue);
+    LimitLifeView::Instance()->SetLimitLife(play.LimitLife);
     if (SkillModel::IsMaxSkillGauge() && skilButtonActiveFlag_) skillButton->setActive(true);
 }
 

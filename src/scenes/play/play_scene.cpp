@@ -1,5 +1,6 @@
 #include "scenes/play/play_scene.hpp"
 
+#include "scenes/stage/stage_panels.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/files/settings.hpp"
@@ -83,6 +84,9 @@ void addTestButtons(Object& hud, PuzzleSystemManager& manager) {
     button(hud, "TestSkillMaxButton",
            {.label = "Main/Test/SkillMax", .at = {-30, 404}, .size = {120, 60}, .color = kMist, .font = 18})
         .onClick(manager, &PuzzleSystemManager::OnTestSkillMax);
+    button(hud, "TestGamePlayButton",
+           {.label = "Main/Test/Lose", .at = {96, 404}, .size = {120, 60}, .color = kMist, .font = 18})
+        .onClick(manager, &PuzzleSystemManager::OnTestGamePlay);
 }
 
 void buildMain(Object& scene) {
@@ -99,8 +103,9 @@ void buildMain(Object& scene) {
     hud.manager.blockSprites = blockPictures();
     auto& manager = controllers.add<PuzzleSystemManager>(hud.manager);
     manager.SetPhotoStartImage = addPhotoSlots(startCard, -195);
+    Object& fireworks = addClearFireworks(scene);
     controllers.add<GameDragController>(
-        {.stageClearHanabi = addClearFireworks(scene), .skillButton = {hud.skill, hud.shake}});
+        {.stageClearHanabi = fireworks, .skillButton = {hud.skill, hud.shake}});
     controllers.add<BombBlockTouchController>();
     controllers.add<SelectCharacterController>(hud.skill.object());
 
@@ -110,14 +115,14 @@ void buildMain(Object& scene) {
     hud.shake.onClick(manager, &Sound::PlaySE_Shake);
     addTestButtons(hud.panel, manager);
 
-    [[maybe_unused]] const PlayParts parts{.scene = scene,
+    addStagePanels({.scene = scene,
                                            .controllers = controllers,
                                            .mainCamera = camera,
                                            .deadZone = field.deadZone,
                                            .canvas = ui,
                                            .hud = hud.panel,
                                            .pauseButton = hud.pause,
-                                           .startCard = startCard};
+                                           .startCard = startCard, .fireworks = fireworks});
 }
 
 } // namespace

@@ -22,6 +22,8 @@ struct PlayParts {
     Button& pauseButton;
     /// The body of the card that shows during the ready sequence.
     Object& startCard;
+    /// Shown from a clear until its result.
+    Object& fireworks;
 };
 
 /// The scene "Main" and its templates.
