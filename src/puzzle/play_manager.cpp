@@ -1,9 +1,5 @@
 #include "puzzle/play_manager.hpp"
 
-#include "stage/loss/continue.hpp"
-#include "stage/loss/dead_zone.hpp"
-#include "stage/loss/game_over.hpp"
-#include "stage/result/result_controller.hpp"
 #include "engine/animation/tween.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/audio/sound.hpp"
@@ -17,7 +13,11 @@
 #include "puzzle/scoring/score.hpp"
 #include "puzzle/skills/character.hpp"
 #include "puzzle/skills/gauge.hpp"
+#include "stage/loss/continue.hpp"
+#include "stage/loss/dead_zone.hpp"
+#include "stage/loss/game_over.hpp"
 #include "stage/ready_controller.hpp"
+#include "stage/result/result_controller.hpp"
 
 namespace morvex {
 namespace {

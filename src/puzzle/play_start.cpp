@@ -1,8 +1,7 @@
 // How the play manager sets up a play: its stress kinds, its sounds and the rules that photos change.
 
-#include "backend/coins/coin_views.hpp"
 #include "backend/adverts/adverts.hpp"
-#include "stage/loss/dead_zone.hpp"
+#include "backend/coins/coin_views.hpp"
 #include "backend/events/event_data.hpp"
 #include "engine/core/random.hpp"
 #include "engine/time/clock.hpp"
@@ -18,6 +17,7 @@
 #include "puzzle/decor/backdrop.hpp"
 #include "puzzle/photo_effects.hpp"
 #include "puzzle/play_manager.hpp"
+#include "stage/loss/dead_zone.hpp"
 
 #include <numeric>
 
@@ -63,7 +63,8 @@ void PuzzleSystemManager::awake() {
     GameModel::Instance()->addEventListener(GameModel::EVENT_GAME_COMPLETE, *this,
                                             &PuzzleSystemManager::onSequenceComplete);
     LimitLifeModel::Instance()->clearEvents();
-    LimitLifeModel::Instance()->addEventListener(LimitLifeModel::GAME_OVER, *this, &PuzzleSystemManager::OnChangeUpdateContinue);
+    LimitLifeModel::Instance()->addEventListener(LimitLifeModel::GAME_OVER, *this,
+                                                 &PuzzleSystemManager::OnChangeUpdateContinue);
     for (const auto& [key, resource] : kEffects) SoundSystemManager::LoadSe(key, resource);
     gameState().GameContinueFlag = false;
 }

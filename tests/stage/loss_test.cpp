@@ -70,7 +70,8 @@ TEST_F(Loss, CoinsBuyOneContinueAndTheSecondSpillEndsThePlay) {
 }
 
 TEST_F(Loss, WithoutCoinsThePlayerIsBackAtTheOfferAndCanTakeTheAdvert) {
-    begin(kNoSkill, kQuietStage, [] { CommContoller::Instance()->SubtractVirtualCurrency(0, kStartCoins - kPrice + 1, {}); });
+    begin(kNoSkill, kQuietStage,
+          [] { CommContoller::Instance()->SubtractVirtualCurrency(0, kStartCoins - kPrice + 1, {}); });
     reachOffer();
     payForContinue();
     shot("continue_refused");
@@ -148,7 +149,8 @@ TEST_F(Loss, AnEventPlayIsRecordedOnceUnderItsRule) {
     for (int rule = 1; const auto& [text, value] : byRule) {
         beginRule(rule);
         PuzzleSystemManager& play = currentPlay();
-        std::tie(play.Score, play.TotalBlockClearNumber, play.MaxCombo, play.SkillBootCount) = std::tuple(700, 800, 900, 1100);
+        std::tie(play.Score, play.TotalBlockClearNumber, play.MaxCombo, play.SkillBootCount) =
+            std::tuple(700, 800, 900, 1100);
         DrawLineModel::Instance()->blockDelete_Num[0] = 1000;
         reachOffer();
         tap("GiveUpButton");

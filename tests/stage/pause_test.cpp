@@ -75,7 +75,8 @@ TEST_F(Pause, EveryStagesProgressNamesExactlyItsTargets) {
         const StageMasterRecord& stage = MasterStageMaster::record();
         std::vector<std::pair<int, int>> asked, shown;
         for (std::size_t k = 0; k < 5; ++k) asked.emplace_back(stage.clearStressID[k], stage.clearStressDeleteNum[k]);
-        for (const int target : {stage.clearScore, stage.clearCombo, stage.clear_Skill_Count}) asked.emplace_back(0, target);
+        for (const int target : {stage.clearScore, stage.clearCombo, stage.clear_Skill_Count})
+            asked.emplace_back(0, target);
         std::erase_if(asked, [](const auto& target) { return target.second == 0; });
 
         texts.ClearConditon();

@@ -142,9 +142,8 @@ TEST_F(Result, AStageThatNeedsASkillIsNotEnteredWithout) {
 
     currentPlay().Score = 120;
     tap("ShareButton");
-    EXPECT_THAT(network().takeOpenedPages(),
-                ElementsAre("https://social.example/intent/tweet?text=" +
-                            escapeUrl("業務終了！今回の給料は120円だよ！\n #モルベクス")));
+    EXPECT_THAT(network().takeOpenedPages(), ElementsAre("https://social.example/intent/tweet?text=" +
+                                                         escapeUrl("業務終了！今回の給料は120円だよ！\n #モルベクス")));
 }
 
 TEST_F(Result, AnAreasLastStagePromotesOnItsFirstClearOnly) {

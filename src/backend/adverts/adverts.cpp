@@ -1,6 +1,5 @@
 #include "backend/adverts/adverts.hpp"
 
-#include "stage/loss/continue.hpp"
 #include "backend/stamina/life_window_controller.hpp"
 #include "engine/core/random.hpp"
 #include "engine/draw/graphic.hpp"
@@ -8,6 +7,7 @@
 #include "engine/time/clock.hpp"
 #include "engine/ui/controls.hpp"
 #include "foundation/audio/sound_system.hpp"
+#include "stage/loss/continue.hpp"
 
 namespace morvex {
 

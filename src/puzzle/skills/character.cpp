@@ -1,6 +1,5 @@
 #include "puzzle/skills/character.hpp"
 
-#include "stage/loss/dead_zone.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/physics.hpp"
 #include "foundation/audio/scene_sound.hpp"
@@ -13,6 +12,7 @@
 #include "puzzle/scoring/score.hpp"
 #include "puzzle/skills/gauge.hpp"
 #include "puzzle/skills/skill_effects.hpp"
+#include "stage/loss/dead_zone.hpp"
 
 #include <fmt/format.h>
 

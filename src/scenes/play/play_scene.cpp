@@ -1,6 +1,5 @@
 #include "scenes/play/play_scene.hpp"
 
-#include "scenes/stage/stage_panels.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/files/settings.hpp"
@@ -16,6 +15,7 @@
 #include "scenes/play/field.hpp"
 #include "scenes/play/hud.hpp"
 #include "scenes/play/templates.hpp"
+#include "scenes/stage/stage_panels.hpp"
 #include "stage/ready_controller.hpp"
 
 #include <fmt/format.h>
@@ -104,8 +104,7 @@ void buildMain(Object& scene) {
     auto& manager = controllers.add<PuzzleSystemManager>(hud.manager);
     manager.SetPhotoStartImage = addPhotoSlots(startCard, -195);
     Object& fireworks = addClearFireworks(scene);
-    controllers.add<GameDragController>(
-        {.stageClearHanabi = fireworks, .skillButton = {hud.skill, hud.shake}});
+    controllers.add<GameDragController>({.stageClearHanabi = fireworks, .skillButton = {hud.skill, hud.shake}});
     controllers.add<BombBlockTouchController>();
     controllers.add<SelectCharacterController>(hud.skill.object());
 
@@ -116,13 +115,14 @@ void buildMain(Object& scene) {
     addTestButtons(hud.panel, manager);
 
     addStagePanels({.scene = scene,
-                                           .controllers = controllers,
-                                           .mainCamera = camera,
-                                           .deadZone = field.deadZone,
-                                           .canvas = ui,
-                                           .hud = hud.panel,
-                                           .pauseButton = hud.pause,
-                                           .startCard = startCard, .fireworks = fireworks});
+                    .controllers = controllers,
+                    .mainCamera = camera,
+                    .deadZone = field.deadZone,
+                    .canvas = ui,
+                    .hud = hud.panel,
+                    .pauseButton = hud.pause,
+                    .startCard = startCard,
+                    .fireworks = fireworks});
 }
 
 } // namespace

@@ -60,7 +60,8 @@ Image& addNewSelf(Object& step, const Placement& figure) {
 
 Text& addLetterOfAppointment(Object& step) {
     Object& letter = panel(step, "Letter", {.size = {660, 240}, .radius = 24, .outline = 5, .lip = 8});
-    tag(letter, "Heading", {.key = "Result/Promotion/Order", .at = {0, 120}, .size = {190, 58}, .color = kNavy, .font = 30});
+    tag(letter, "Heading",
+        {.key = "Result/Promotion/Order", .at = {0, 120}, .size = {190, 58}, .color = kNavy, .font = 30});
     label(letter, "Before", {.key = "Result/Promotion/Before", .at = {-170, 62}, .font = 26});
     label(letter, "After", {.key = "Result/Promotion/After", .at = {180, -70}, .font = 26});
     return label(letter, "RankUpText", {.size = {610, 72}, .font = 52, .color = kCoral});
@@ -140,9 +141,11 @@ void addClearStamp(Object& fireworks) {
     Object& veil = backdrop(screen, "Shade", kInk.withAlpha(0.55f));
     Object& light = screen.child("Light", {.at = {0, 90}});
     addRays(light, kSun, {.size = uniform(1300)});
-    Object& ribbon = panel(screen, "Ribbon", {.at = {0, 290}, .size = {760, 150}, .color = kCoral, .radius = 0, .outline = 6});
+    Object& ribbon =
+        panel(screen, "Ribbon", {.at = {0, 290}, .size = {760, 150}, .color = kCoral, .radius = 0, .outline = 6});
     ribbon.rotation = 5;
-    Object& call = label(ribbon, "Call", {.key = "Main/Clear/Call", .font = 84, .color = kWhite, .outline = 8}).object();
+    Object& call =
+        label(ribbon, "Call", {.key = "Main/Clear/Call", .font = 84, .color = kWhite, .outline = 8}).object();
     Object& report = addReport(screen, {0, 130});
     Object& stars = addStarBurst(report, {0, -60}, 36, 420);
     Object& stamp = picture(report, "Stamp", "Stamps/Clear", {.at = {0, -60}, .size = uniform(360)}).object();
@@ -158,7 +161,8 @@ void addClearStamp(Object& fireworks) {
     state.moveX(ribbon, {{0, 800}, {0.35f, 0, Ease::OutCubic}, {kReport - 0.3f, 0}, {kReport, -800, Ease::InQuad}})
         .scale(call, {{0.2f, 0}, {1, 1, Ease::OutElastic}})
         .alpha(veil, {{kReport - 0.2f, 0}, {kReport + 0.2f, 1}})
-        .moveY(report, {{kReport, -900}, {kReport + 0.4f, 130, Ease::OutBack}, {kEnd - 0.3f, 130}, {kEnd, 900, Ease::InBack}})
+        .moveY(report,
+               {{kReport, -900}, {kReport + 0.4f, 130, Ease::OutBack}, {kEnd - 0.3f, 130}, {kEnd, 900, Ease::InBack}})
         .active(stars, {{0, false}, {kStamp, true}})
         .scale(light, {{kStamp, 0}, {kStamp + 0.3f, 1, Ease::OutCubic}, {kEnd - 0.3f, 1}, {kEnd, 0}})
         .moveY(heroine, {{kStamp + 0.2f, -800},

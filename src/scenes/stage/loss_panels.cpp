@@ -73,7 +73,8 @@ void addCoinShop(Object& parent) {
 ContinueWindowController& addPayment(Object& offer, Object& controllers, Text& price, Button& advert) {
     const Question confirm = question(offer, "ContinueMcoinPop", {.key = "Continue/Confirm", .height = 320});
     const Popup told = popup(offer, "ContinuePop", {.height = 380});
-    Button& start = button(told.body, "CloseButton", {.label = "Continue/Start", .at = {0, -118}, .size = {300, 84}, .font = 36});
+    Button& start =
+        button(told.body, "CloseButton", {.label = "Continue/Start", .at = {0, -118}, .size = {300, 84}, .font = 36});
     Object& shortOfCoins = told.body.child("ShortOfCoins", {.at = {0, -118}});
     auto& payment = controllers.add<ContinueWindowController>(
         {.price = price,
@@ -81,9 +82,9 @@ ContinueWindowController& addPayment(Object& offer, Object& controllers, Text& p
          .ContinueMcoinPop = confirm.root,
          .ContinuePop = told.root,
          .ContinuePopText = label(told.body, "Text", {.at = {0, 82}, .size = {490, 120}, .font = 30}),
-         .resumeText =
-             label(told.body, "Thanks", {.key = "Continue/Thanks", .at = {0, -18}, .size = {500, 70}, .font = 20, .color = kNavy})
-                 .object(),
+         .resumeText = label(told.body, "Thanks",
+                             {.key = "Continue/Thanks", .at = {0, -18}, .size = {500, 70}, .font = 20, .color = kNavy})
+                           .object(),
          .PopOkButton = start.object(),
          .ShopButton = shortOfCoins});
 
@@ -102,19 +103,27 @@ void addContinueOffer(const PlayParts& play) {
     addHeroine(well(body, "Plight", {0, 160}, {516, 280}), "sad", {.at = {-155, 0}, .size = {198, 264}});
     label(body, "Offer", {.key = "Continue/Offer", .at = {92, 200}, .size = {310, 150}, .font = 27});
     label(body, "Held", {.key = "Continue/Held", .at = {10, 70}, .font = 22, .color = kNavy});
-    play.controllers.add<GameMcoinView>({.gameMcoin = counter(body, "Mcoin", {.icon = "Icons/mcoin", .at = {126, 70}})});
+    play.controllers.add<GameMcoinView>(
+        {.gameMcoin = counter(body, "Mcoin", {.icon = "Icons/mcoin", .at = {126, 70}})});
 
-    Button& coins = button(body, "McoinButton", {.label = "Continue/ForCoins", .at = {0, -50}, .size = {516, 96}, .font = 30});
+    Button& coins =
+        button(body, "McoinButton", {.label = "Continue/ForCoins", .at = {0, -50}, .size = {516, 96}, .font = 30});
     caption(coins).object().position.x -= 60;
     Text& price = counter(face(coins), "Price", {.icon = "Icons/mcoin", .at = {180, 4}, .size = {110, 50}});
-    Button& advert = button(
-        body, "ContinueAdsButton",
-        {.label = "Continue/ForAdvert", .icon = "Icons/video", .at = {0, -160}, .size = {516, 96}, .color = kTeal, .font = 30});
+    Button& advert = button(body, "ContinueAdsButton",
+                            {.label = "Continue/ForAdvert",
+                             .icon = "Icons/video",
+                             .at = {0, -160},
+                             .size = {516, 96},
+                             .color = kTeal,
+                             .font = 30});
     Button& giveUp = button(body, "GiveUpButton", {.label = "Continue/GiveUp", .at = {0, -274}, .color = kMist});
 
-    auto& controller = play.controllers.add<ContinueController>({.continuePanel = offer.root, .deadZone = play.deadZone});
+    auto& controller =
+        play.controllers.add<ContinueController>({.continuePanel = offer.root, .deadZone = play.deadZone});
     giveUp.onClick(controller, &ContinueController::GameOver);
-    coins.onClick(addPayment(offer.root, play.controllers, price, advert), &ContinueWindowController::OnContinueMcoinPop);
+    coins.onClick(addPayment(offer.root, play.controllers, price, advert),
+                  &ContinueWindowController::OnContinueMcoinPop);
     advert.onClick(addVideoAdvert(play.scene), &VideoAdController::OnShowAdContinue);
 
     // The buttons are dead while the panel fades over the resumed play.
@@ -137,7 +146,8 @@ void addGameOverPanel(const PlayParts& play) {
     Object& stamp = picture(report, "Stamp", "Stamps/Rejected", {.at = {0, -60}, .size = uniform(360)}).object();
     Object& heroine = addHeroine(root, "sad", {.at = {-190, 0}});
     Object& words =
-        label(root, "Words", {.key = "Main/GameOver", .at = {110, 0}, .font = 50, .color = kSky, .outline = 6}).object();
+        label(root, "Words", {.key = "Main/GameOver", .at = {110, 0}, .font = 50, .color = kSky, .outline = 6})
+            .object();
 
     // It stays until the result, or the change of scene, has covered it.
     AnimationState& state = root.add<Animator>().state("GameOver").on("IsPlay").lasts(gameState().EventMode ? 1.7f : 5);

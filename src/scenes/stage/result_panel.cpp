@@ -38,7 +38,9 @@ Object& addRow(Object& slip, std::string name, const char* key, float y) {
 }
 
 Text& addValue(Object& row, std::string name, std::string text, float right = 260, int font = 32) {
-    Text& value = label(row, std::move(name), {.text = std::move(text), .at = {right, 0}, .size = {310, 0}, .font = font, .align = side::right});
+    Text& value =
+        label(row, std::move(name),
+              {.text = std::move(text), .at = {right, 0}, .size = {310, 0}, .font = font, .align = side::right});
     value.object().pivot = side::right;
     return popping(value);
 }
@@ -53,9 +55,12 @@ TextCountUpEffectView& addScoreBox(Object& slip) {
         .state("Bob")
         .moveY(heroine, {{0, -50}, {0.4f, -42, Ease::InOutSine}, {0.8f, -50, Ease::InOutSine}})
         .loop();
-    label(slip, "Stage", {.text = MasterStageMaster::record().name, .at = {kScoreAt.x, 390}, .size = {340, 36}, .font = 22});
+    label(slip, "Stage",
+          {.text = MasterStageMaster::record().name, .at = {kScoreAt.x, 390}, .size = {340, 36}, .font = 22});
     label(slip, "ScoreWord", {.key = "Result/Score", .at = {kScoreAt.x, 354}, .font = 22, .color = kNavy});
-    Text& score = label(slip, "CountUp", {.text = "0", .at = kScoreAt - Vec2{0, 8}, .size = {340, 0}, .font = 80, .color = kSun, .outline = 7});
+    Text& score =
+        label(slip, "CountUp",
+              {.text = "0", .at = kScoreAt - Vec2{0, 8}, .size = {340, 0}, .font = 80, .color = kSun, .outline = 7});
     return popping(score).object().add<TextCountUpEffectView>();
 }
 
@@ -98,8 +103,10 @@ std::string medalCaption(int medal) {
 Object& addMedal(Object& shelf, int medal) {
     const Vec2 at{static_cast<float>(medal) * 130 - 325, 16};
     picture(shelf, "Socket", "Icons/mcoin_empty", {.at = at, .size = uniform(88)});
-    label(shelf, "Caption", {.text = medalCaption(medal), .at = {at.x, -50}, .size = {126, 0}, .font = 20, .color = kNavy});
-    Object& coin = picture(shelf, fmt::format("Mcoin_{}", medal), "Icons/mcoin", {.at = at, .size = uniform(88)}).object();
+    label(shelf, "Caption",
+          {.text = medalCaption(medal), .at = {at.x, -50}, .size = {126, 0}, .font = 20, .color = kNavy});
+    Object& coin =
+        picture(shelf, fmt::format("Mcoin_{}", medal), "Icons/mcoin", {.at = at, .size = uniform(88)}).object();
     coin.tint.a = 0;
     Object& got = coin.child("get", {.at = {32, -26}, .active = false});
     label(panel(got, "Seal", {.size = uniform(40), .color = kCoral, .radius = kRound, .outline = 3}), "Text",
@@ -110,7 +117,11 @@ Object& addMedal(Object& shelf, int medal) {
         .on("IsPlay")
         .active(stars, {{0, true}})
         .moveY(coin, {{0, at.y}, {0.2f, at.y + 56, Ease::OutQuad}, {0.7f, at.y, Ease::OutBounce}})
-        .stretch(coin, {{0, {0, 1.6f}}, {0.1f, {1.6f, 1.6f}}, {0.2f, {0, 1.5f}}, {0.3f, {1.4f, 1.4f}}, {0.6f, {1, 1}, Ease::OutQuad}});
+        .stretch(coin, {{0, {0, 1.6f}},
+                        {0.1f, {1.6f, 1.6f}},
+                        {0.2f, {0, 1.5f}},
+                        {0.3f, {1.4f, 1.4f}},
+                        {0.6f, {1, 1}, Ease::OutQuad}});
     return coin;
 }
 
@@ -118,7 +129,9 @@ void addButtons(Object& slip, PuzzleSystemManager& manager, ResultController::Se
     // With neither of the two large buttons there, these words show.
     label(slip, "Thanks", {.key = "Main/Clear/Words", .at = {0, -258}, .font = 34, .color = kTeal});
     const auto onward = [&](const char* name, const char* key, const char* icon) -> Button& {
-        return button(slip, name, {.label = key, .icon = icon, .at = {0, -258}, .size = {kInnerWidth, 92}, .color = kCoral, .font = 34});
+        return button(
+            slip, name,
+            {.label = key, .icon = icon, .at = {0, -258}, .size = {kInnerWidth, 92}, .color = kCoral, .font = 34});
     };
     Button& next = onward("NextStageButton", "Result/Next", "Icons/briefcase");
     next.onClick(manager, &PuzzleSystemManager::OnNextStage);
@@ -129,7 +142,9 @@ void addButtons(Object& slip, PuzzleSystemManager& manager, ResultController::Se
     parts.EndingButton = ending.object();
 
     const auto small = [&](const char* name, const char* key, const char* icon, float x, Color color) -> Signal<>& {
-        return button(slip, name, {.label = key, .icon = icon, .at = {x, -376}, .size = {172, 112}, .color = color, .font = 22}).onClick;
+        return button(slip, name,
+                      {.label = key, .icon = icon, .at = {x, -376}, .size = {172, 112}, .color = color, .font = 22})
+            .onClick;
     };
     small("RetryButton", "Main/Retry", "Icons/retry", -186, kSky)(manager, &PuzzleSystemManager::OnRetry);
     small("HomeButton", "Main/Home", "Icons/home", 0, kSun)(manager, &PuzzleSystemManager::OnHome);
@@ -140,16 +155,20 @@ void addButtons(Object& slip, PuzzleSystemManager& manager, ResultController::Se
 void addAdvertReward(Object& root, Object& slip, PuzzleSystemManager& manager, ResultController::Setup& parts) {
     const bool offered = settings().flag("developer");
     Object& offer = slip.child("VideoAds", {.at = {250, 460}, .active = offered});
-    roundButton(offer, "VideoAdsButton", {.icon = "Icons/video"}).onClick(manager, &PuzzleSystemManager::OnVideoAdsReward);
+    roundButton(offer, "VideoAdsButton", {.icon = "Icons/video"})
+        .onClick(manager, &PuzzleSystemManager::OnVideoAdsReward);
     tag(offer, "Balloon", {.key = "Result/Ads/Balloon", .at = {0, 50}, .size = {110, 34}, .color = kPaper, .font = 18});
     parts.videoAds = offer;
-    parts.videoAdsOff = picture(slip, "VideoAdsOff", "Icons/money_bag", {.at = {250, 460}, .size = uniform(64), .active = !offered}).object();
+    parts.videoAdsOff =
+        picture(slip, "VideoAdsOff", "Icons/money_bag", {.at = {250, 460}, .size = uniform(64), .active = !offered})
+            .object();
 
     Object& holder = root.child("VideoAdsDialog");
-    const Notice reward = notice(holder, "Reward",
-                                 {.text = textOf("Result/Ads/Reward", std::to_string(Common::VIDEO_ADS_GIVING_GAME_MONEY)),
-                                  .height = 320,
-                                  .closesItself = false});
+    const Notice reward =
+        notice(holder, "Reward",
+               {.text = textOf("Result/Ads/Reward", std::to_string(Common::VIDEO_ADS_GIVING_GAME_MONEY)),
+                .height = 320,
+                .closesItself = false});
     auto& animator = holder.add<Animator>();
     animator.state("Open").on("IsOpen").active(reward.root, {{0, true}});
     animator.state("Close").on("IsClose").active(reward.root, {{0, false}});
@@ -170,7 +189,8 @@ std::pair<Text&, Text&> addOutcome(Object& slip) {
     picture(slip, "Banner", Picture(currentEvent().Banner), {.at = {0, 24}});
     Object& record = well(slip, "Record", {0, -118}, {kInnerWidth, 140});
     label(record, "Label", {.key = "Result/Record", .at = {0, 44}, .font = 22, .color = kNavy});
-    return {label(record, "ResultScore", {.at = {-40, -20}, .size = {430, 84}, .font = 38, .color = kCoral, .align = side::right}),
+    return {label(record, "ResultScore",
+                  {.at = {-40, -20}, .size = {430, 84}, .font = 38, .color = kCoral, .align = side::right}),
             label(record, "Unit", {.at = {226, -24}, .size = {84, 0}, .align = side::left})};
 }
 
@@ -191,7 +211,8 @@ void addResultPanel(const PlayParts& play) {
     root.setActive(false);
     addConfetti(root, 12);
     Object& slip = panel(root, "Slip", {.size = {596, 930}, .radius = 28, .lip = 6});
-    tag(slip, "Title", {.key = event ? "Result/EventTitle" : "Result/Title", .at = {0, 465}, .size = {360, 60}, .font = 30});
+    tag(slip, "Title",
+        {.key = event ? "Result/EventTitle" : "Result/Title", .at = {0, 465}, .size = {360, 60}, .font = 30});
     root.add<Animator>().state("In").on("IsPlay").moveY(slip, {{0, -900}, {0.35f, 20, Ease::OutBack}});
 
     TextCountUpEffectView& countUp = addScoreBox(slip);
@@ -208,16 +229,17 @@ void addResultPanel(const PlayParts& play) {
     addAdvertReward(root, slip, manager, parts);
     Text& flyingBonus = addFlyingBonus(slip);
     play.controllers.add<ResultScoreController>(outcome);
-    play.controllers.add<ResultView>({.countUp = countUp,
-                                      .bonusScoreValueText = addValue(bonusRow, "Value", "0"),
-                                      .additionalBonusScoreValueText = flyingBonus,
-                                      .additionalBonusScoreValueTextAnimator = flyingBonus.object().get<Animator>(),
-                                      .BestScoreObj = bestRow,
-                                      .bestScoreValueText = addValue(bestRow, "Value", {}),
-                                      .bestScoreAnimation = addBestScoreBadge(bestRow),
-                                      .McoinValueText = addValue(coinRow, "Value", "0"),
-                                      .ResurtMoneyMark = unit,
-                                      .NextStagePop = notice(root, "NextStagePop", {.key = "Result/NextStage", .height = 320, .width = 590}).root});
+    play.controllers.add<ResultView>(
+        {.countUp = countUp,
+         .bonusScoreValueText = addValue(bonusRow, "Value", "0"),
+         .additionalBonusScoreValueText = flyingBonus,
+         .additionalBonusScoreValueTextAnimator = flyingBonus.object().get<Animator>(),
+         .BestScoreObj = bestRow,
+         .bestScoreValueText = addValue(bestRow, "Value", {}),
+         .bestScoreAnimation = addBestScoreBadge(bestRow),
+         .McoinValueText = addValue(coinRow, "Value", "0"),
+         .ResurtMoneyMark = unit,
+         .NextStagePop = notice(root, "NextStagePop", {.key = "Result/NextStage", .height = 320, .width = 590}).root});
     parts.blackPanel = addPromotionCover(play.canvas);
     parts.rankUpPanel = addPromotionPanel(play);
     play.controllers.add<ResultController>(parts);

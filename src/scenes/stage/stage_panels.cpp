@@ -28,8 +28,9 @@ PauseClearController& addConditions(Object& card, Object& controllers) {
         return label(targets, name, {.at = {0, y}, .size = {496, 42}, .font = two ? 25 : 30});
     };
     const auto count = [&](const char* name, float y) -> Text& {
-        return label(targets, name,
-                     {.at = {0, y}, .size = {496, two ? 44.f : 64.f}, .font = two ? 30 : 44, .color = kCoral, .rich = true});
+        return label(
+            targets, name,
+            {.at = {0, y}, .size = {496, two ? 44.f : 64.f}, .font = two ? 30 : 44, .color = kCoral, .rich = true});
     };
     const auto bonus = [&](const char* name, float y) -> Text& {
         return label(top, name, {.at = {0, y}, .size = {490, 32}, .font = 21, .color = kNavy, .align = side::left});
@@ -65,7 +66,8 @@ void fillStartCard(const PlayParts& play) {
 
 void addPausePanel(const PlayParts& play) {
     const float height = gameState().EventMode ? 830 : 710;
-    const Popup frame = popup(play.canvas, "PausePanel", {.title = "Main/Pause/Title", .height = height, .width = 570, .color = kTeal});
+    const Popup frame =
+        popup(play.canvas, "PausePanel", {.title = "Main/Pause/Title", .height = height, .width = 570, .color = kTeal});
     auto& pause = play.controllers.add<PauseController>(frame.root);
     play.pauseButton.onClick(pause, &PauseController::Pause);
     play.pauseButton.onClick(addConditions(frame.body, play.controllers), &PauseClearController::OnUpdateText);
@@ -76,7 +78,8 @@ void addPausePanel(const PlayParts& play) {
            {.label = "Main/Pause/Resume", .icon = "Icons/play", .at = {0, 232}, .size = {516, 84}, .font = 32})
         .onClick(pause, &PauseController::Resume);
     const auto wayOut = [&](const char* name, const char* key, const char* icon, float x) -> Signal<>& {
-        return button(foot, name, {.label = key, .icon = icon, .at = {x, 122}, .size = {164, 108}, .color = kSky, .font = 22})
+        return button(foot, name,
+                      {.label = key, .icon = icon, .at = {x, 122}, .size = {164, 108}, .color = kSky, .font = 22})
             .onClick;
     };
     wayOut("RetryButton", "Main/Retry", "Icons/retry", -176)(pause, &PauseController::Retry);

@@ -20,7 +20,8 @@ public:
         /// The advert button with its balloon, and the marker that stands for it while it is off.
         Ref<Object> videoAds;
         Ref<Object> videoAdsOff;
-        /// Each is unseen until it is earned, has a child "get" for an earlier win and an animator that "IsPlay" starts.
+        /// Each is unseen until it is earned, has a child "get" for an earlier win and an animator that "IsPlay"
+        /// starts.
         std::array<Ref<Object>, kMedals> Mcoin;
         Ref<Object> rankUpPanel;
         /// Keeps the player from leaving before a promotion.
