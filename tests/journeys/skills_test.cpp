@@ -1,7 +1,7 @@
 #include "backend/queue/comm_contoller.hpp"
-#include "backend/stamina/stamina_controller.hpp"
+#include "bot/field_player.hpp"
 #include "foundation/common.hpp"
-#include "foundation/player/user_data.hpp"
+#include "foundation/player/user_model.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/text/text.hpp"
 #include "support/game_test.hpp"
@@ -20,7 +20,6 @@ protected:
     void launchInArea(int area, const std::string& scene = "Home", int extraCoins = 0) {
         launchAt(scene, [=] {
             userDto().StageClearMaxID = area * 10 - 9;
-            gameState().NoticeFlag = true;
             if (extraCoins > 0) CommContoller::Instance()->AddUserVirtualCurrency(extraCoins, kPaidCoins);
         });
     }
@@ -55,6 +54,52 @@ protected:
     }
 };
 
+TEST_F(SkillsJourney, ASkillIsBoughtChosenFiredAndUsedUp) {
+    constexpr int kSkillStage = 5;
+    launchAt("Home", [] { UserModel::InsertUserStageDto(kSkillStage); });
+    const auto isTurnedAway = [&] {
+        press("PlayButton");
+        return canTap("AttentionSkillPanel/CloseButton");
+    };
+    press("Stage5");
+    ASSERT_TRUE(isTurnedAway());
+    press("AttentionSkillPanel/CloseButton");
+
+    press("ChangeSkillButton");
+    press("BuyButton");
+    for (int items = 0; items < 2; ++items) {
+        buy(kBomb);
+        press("ResultPanel/CloseButton");
+    }
+    press("SkillShopPanel/CloseButton");
+    for (int steps = 0; steps < kBomb; ++steps) press("RightArrow");
+    EXPECT_EQ(textAt("SkillPanel/Count/Text"), "2");
+    press("SkillPanel/BackButton");
+    shot("skill_stage_panel");
+
+    tap("PlayButton");
+    waitForScene("Main");
+    ASSERT_TRUE(bot::FieldPlayer(game(), bot::habitsFor(kSkillStage)).playStage());
+    tap("HomeButton");
+    waitForScene("Home");
+    EXPECT_GE(userDto().totalBombSkillCount, 2);
+    EXPECT_EQ(textAt("SetSkillButton/Count"), "×1");
+    shot("skill_home");
+
+    // A play that is left costs the item too, and with the last one the choice is gone.
+    press("Stage5");
+    tap("PlayButton");
+    waitForScene("Main");
+    waitUntil([&] { return game().play()->state == "GAME"; }, "the play to begin");
+    tap("PauseButton");
+    tap("HomeButton");
+    waitForScene("Home");
+    EXPECT_THAT(inventory(), IsEmpty());
+    EXPECT_EQ(textAt("SetSkillButton/Name"), "スキルなし");
+    press("Stage5");
+    EXPECT_TRUE(isTurnedAway());
+}
+
 TEST_F(SkillsJourney, TheShopSelectsAsksAndBuysOnlyTheConfirmedRow) {
     launchInArea(1);
     press("SkillShopButton");
@@ -82,7 +127,6 @@ TEST_F(SkillsJourney, TheShopSelectsAsksAndBuysOnlyTheConfirmedRow) {
     EXPECT_EQ(gameState().OpenWindowNum(), 0);
     EXPECT_EQ(gameState().SelectCharacterSkillId, Common::SKILL_ID_BOMB);
     EXPECT_EQ(textAt("SetSkillButton/Count"), "×1");
-    shot("skill_home");
 }
 
 TEST_F(SkillsJourney, TooFewCoinsBuyNothingAndLeaveAWayOut) {

@@ -5,11 +5,10 @@
 #include "foundation/master/cursors.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "puzzle/play_manager.hpp"
+#include "screens/skills/skill_slots.hpp"
 
 namespace morvex {
 namespace {
-
-constexpr int kNoSkillRow = 16;
 
 // Five steps of 1.2 should fill a gauge of 6, whatever the rounding.
 constexpr float kRoundingSlack = 1e-3f;
@@ -21,7 +20,7 @@ float gaugeSize() {
 } // namespace
 
 bool hasSkill() {
-    return MasterCharacterSkillMaster::hasRecord() && MasterCharacterSkillMaster::record().id != kNoSkillRow;
+    return MasterCharacterSkillMaster::hasRecord() && MasterCharacterSkillMaster::record().id != kNoSkill;
 }
 
 void SkillModel::SetBlockCount() {
