@@ -257,6 +257,7 @@ TEST_F(AlbumJourney, APlacedPhotoShowsInTheEventPlayAndChangesItsRules) {
     waitUntil([&] { return game().play()->state == "GAME"; }, "the play");
     EXPECT_EQ(gameState().PhotoContinuePossibleCount, 3);
     press("PauseButton");
+    EXPECT_TRUE(shows("P070_s.png", "PausePanel"));
     shot("album_pause_panel");
 
     scenes().load("Home");
