@@ -1,5 +1,9 @@
 #include "backend/events/event_data.hpp"
 #include "backend/queue/connection.hpp"
+#include "foundation/common.hpp"
+#include "bot/field_player.hpp"
+#include "puzzle/chain/draw_line.hpp"
+#include "puzzle/play_manager.hpp"
 #include "foundation/player/user_data.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/text/text.hpp"
@@ -74,6 +78,102 @@ TEST_F(EventJourney, WithoutAnEventHomeOpensInTheNormalModeAndOffersNoBanner) {
     seconds(1.2);
     EXPECT_TRUE(sees(textOf("Ranking/NoEvent")));
 }
+
+struct RuleCase {
+    const char* name;
+    int rule;
+    month heldIn;
+    const char* unit;
+    /// What the play has reached, given the game time for which it ran.
+    int (*measure)(double seconds);
+};
+
+void PrintTo(const RuleCase& ruleCase, std::ostream* out) {
+    *out << ruleCase.name;
+}
+
+class EventRuleJourney : public EventJourney, public testing::WithParamInterface<RuleCase> {
+protected:
+    void buyAndSetASkill() {
+        for (const char* button : {"SkillShopButton", "Skill003", "Skill003", "ShopMcoinPop/YesButton",
+                                   "ResultPanel/YesButton"}) {
+            tap(button);
+            settle();
+        }
+    }
+
+    /// Plays a while, takes a long break in the pause menu and then lets the field spill. Answers with the game time
+    /// from the start of the scene to the continue offer.
+    double playAndLose(double sceneStart) {
+        bot::FieldPlayer player(game());
+        while (clocks().now() < sceneStart + 60 && game().play()->state != "CONTINUE") player.step();
+        for (const auto& block : game().blocks()) {
+            if (block.type == Common::BLOCK_TYPE_NORMAL) {
+                EXPECT_THAT(currentEvent().EnemyID, Contains(block.kind));
+            }
+        }
+        tap("PauseButton");
+        seconds(10);
+        tap("CloseButton");
+        waitUntil([&] { return game().play()->state == "CONTINUE"; }, "the continue offer", 300);
+        return clocks().now() - sceneStart;
+    }
+
+    std::string myStandingAfter(std::string_view pageButton) {
+        tap("RankingButton");
+        tap(fmt::format("RankingPanel/Panel/{}", pageButton));
+        seconds(1.1);
+        settle();
+        shot(fmt::format("event_{}_{}", GetParam().name, pageButton));
+        const std::string standing = textAt("MyRanking/Rank") + ":" + textAt("Row/Point") + textAt("Row/Notation");
+        tap("RankingPanel/Panel/CloseButton");
+        return standing;
+    }
+};
+
+TEST_P(EventRuleJourney, IsEnteredPlayedAndRankedAndAMonthLaterIsThePreviousEvent) {
+    const RuleCase& event = GetParam();
+    options.engine.wallStart = sys_days(2027y / event.heldIn / 15);
+    launchAt("Home");
+    buyAndSetASkill();
+    switchMode("EventBanner");
+    tap("Stage151");
+    settle();
+    EXPECT_TRUE(sees(textOf(fmt::format("Main/Conditions/EventContents{}", event.rule))));
+    shot(fmt::format("event_{}_panel", event.name));
+    tap("PlayButton");
+    waitUntil([&] { return game().scene() == "Main"; }, "the play");
+
+    const double played = playAndLose(clocks().now());
+    shot(fmt::format("event_{}_lost", event.name));
+    tap("GiveUpButton");
+    waitUntil([&] { return canTap("HomeButton"); }, "the result");
+    const int measure = event.measure(played);
+    EXPECT_GT(measure, 0);
+    seconds(4);
+    shot(fmt::format("event_{}_result", event.name));
+    tap("HomeButton");
+    waitForScene("Home");
+    const std::string standing = fmt::format("1:{}{}", measure, event.unit);
+    EXPECT_EQ(myStandingAfter("RightButton"), standing);
+
+    game().shiftWallClock(duration<double>(days(31)).count());
+    for (const char* button : {"OptionButton", "ToTitleButton", "StartButton"}) tap(button);
+    waitForScene("Home");
+    EXPECT_EQ(myStandingAfter("LeftButton"), standing);
+    EXPECT_EQ(myStandingAfter("RightButton"), " :");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EventRuleJourney,
+    testing::Values(
+        RuleCase{"Score", 1, January, "点", [](double) { return currentPlay().Score; }},
+        RuleCase{"Blocks", 2, March, "個", [](double) { return currentPlay().TotalBlockClearNumber; }},
+        RuleCase{"Combo", 3, February, "いいね", [](double) { return currentPlay().MaxCombo; }},
+        RuleCase{"Target", 4, June, "個", [](double) { return DrawLineModel::Instance()->blockDelete_Num[0]; }},
+        RuleCase{"Skills", 5, April, "回", [](double) { return currentPlay().SkillBootCount; }},
+        RuleCase{"Time", 6, May, "秒", [](double seconds) { return static_cast<int>(seconds - 5); }}),
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace morvex
