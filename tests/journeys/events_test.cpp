@@ -1,12 +1,13 @@
 #include "backend/events/event_data.hpp"
+#include "backend/events/event_timer.hpp"
 #include "backend/queue/connection.hpp"
-#include "foundation/common.hpp"
 #include "bot/field_player.hpp"
-#include "puzzle/chain/draw_line.hpp"
-#include "puzzle/play_manager.hpp"
+#include "foundation/common.hpp"
 #include "foundation/player/user_data.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/text/text.hpp"
+#include "puzzle/chain/draw_line.hpp"
+#include "puzzle/play_manager.hpp"
 #include "screens/home/carousel.hpp"
 #include "support/game_test.hpp"
 
@@ -84,8 +85,7 @@ struct RuleCase {
     int rule;
     month heldIn;
     const char* unit;
-    /// What the play has reached, given the game time for which it ran.
-    int (*measure)(double seconds);
+    int (*measure)();
 };
 
 void PrintTo(const RuleCase& ruleCase, std::ostream* out) {
@@ -95,28 +95,27 @@ void PrintTo(const RuleCase& ruleCase, std::ostream* out) {
 class EventRuleJourney : public EventJourney, public testing::WithParamInterface<RuleCase> {
 protected:
     void buyAndSetASkill() {
-        for (const char* button : {"SkillShopButton", "Skill003", "Skill003", "ShopMcoinPop/YesButton",
-                                   "ResultPanel/YesButton"}) {
+        for (const char* button :
+             {"SkillShopButton", "Skill003", "Skill003", "ShopMcoinPop/YesButton", "ResultPanel/YesButton"}) {
             tap(button);
             settle();
         }
     }
 
-    /// Plays a while, takes a long break in the pause menu and then lets the field spill. Answers with the game time
-    /// from the start of the scene to the continue offer.
-    double playAndLose(double sceneStart) {
-        bot::FieldPlayer player(game());
-        while (clocks().now() < sceneStart + 60 && game().play()->state != "CONTINUE") player.step();
-        for (const auto& block : game().blocks()) {
-            if (block.type == Common::BLOCK_TYPE_NORMAL) {
-                EXPECT_THAT(currentEvent().EnemyID, Contains(block.kind));
-            }
-        }
+    /// Takes a long break in the pause menu, plays for a minute and then lets the field spill.
+    void playAndLose() {
+        const double start = clocks().now();
+        seconds(8);
         tap("PauseButton");
         seconds(10);
         tap("CloseButton");
+        bot::FieldPlayer(game()).playStage(60);
+        for (const auto& block : game().blocks()) {
+            if (block.type != Common::BLOCK_TYPE_NORMAL) continue;
+            EXPECT_THAT(currentEvent().EnemyID, Contains(block.kind));
+        }
         waitUntil([&] { return game().play()->state == "CONTINUE"; }, "the continue offer", 300);
-        return clocks().now() - sceneStart;
+        EXPECT_NEAR(EventTimeController::Instance()->TimeSave, clocks().now() - start - 5, 1.1);
     }
 
     std::string myStandingAfter(std::string_view pageButton) {
@@ -144,11 +143,11 @@ TEST_P(EventRuleJourney, IsEnteredPlayedAndRankedAndAMonthLaterIsThePreviousEven
     tap("PlayButton");
     waitUntil([&] { return game().scene() == "Main"; }, "the play");
 
-    const double played = playAndLose(clocks().now());
+    playAndLose();
     shot(fmt::format("event_{}_lost", event.name));
     tap("GiveUpButton");
     waitUntil([&] { return canTap("HomeButton"); }, "the result");
-    const int measure = event.measure(played);
+    const int measure = event.measure();
     EXPECT_GT(measure, 0);
     seconds(4);
     shot(fmt::format("event_{}_result", event.name));
@@ -166,13 +165,12 @@ TEST_P(EventRuleJourney, IsEnteredPlayedAndRankedAndAMonthLaterIsThePreviousEven
 
 INSTANTIATE_TEST_SUITE_P(
     , EventRuleJourney,
-    testing::Values(
-        RuleCase{"Score", 1, January, "点", [](double) { return currentPlay().Score; }},
-        RuleCase{"Blocks", 2, March, "個", [](double) { return currentPlay().TotalBlockClearNumber; }},
-        RuleCase{"Combo", 3, February, "いいね", [](double) { return currentPlay().MaxCombo; }},
-        RuleCase{"Target", 4, June, "個", [](double) { return DrawLineModel::Instance()->blockDelete_Num[0]; }},
-        RuleCase{"Skills", 5, April, "回", [](double) { return currentPlay().SkillBootCount; }},
-        RuleCase{"Time", 6, May, "秒", [](double seconds) { return static_cast<int>(seconds - 5); }}),
+    testing::Values(RuleCase{"Score", 1, January, "点", [] { return currentPlay().Score; }},
+                    RuleCase{"Blocks", 2, March, "個", [] { return currentPlay().TotalBlockClearNumber; }},
+                    RuleCase{"Combo", 3, February, "いいね", [] { return currentPlay().MaxCombo; }},
+                    RuleCase{"Target", 4, June, "個", [] { return DrawLineModel::Instance()->blockDelete_Num[0]; }},
+                    RuleCase{"Skills", 5, April, "回", [] { return currentPlay().SkillBootCount; }},
+                    RuleCase{"Time", 6, May, "秒", [] { return EventTimeController::Instance()->TimeSave; }}),
     testing::PrintToStringParamName());
 
 } // namespace
