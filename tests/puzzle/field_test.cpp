@@ -43,11 +43,9 @@ TEST_F(FieldTest, AHeapLeftAloneRaisesTheMusicAndSpillsOnlyIntoTheGutter) {
     begin();
     RespawnPointController::Instance()->Play();
     std::map<float, std::size_t> blocksAtPitch;
-    const auto spilling = [](const Driver::BlockSeen& block) { return block.at.x > 570 && block.at.y > 540; };
     const auto hasSpilt = [&] {
-        const auto blocks = game().blocks();
-        blocksAtPitch.try_emplace(SoundSystemManager::music().pitch(), blocks.size());
-        return std::ranges::any_of(blocks, spilling);
+        blocksAtPitch.try_emplace(SoundSystemManager::music().pitch(), game().blocks().size());
+        return game().play()->state == "KILL_CAMERA";
     };
     waitUntil(hasSpilt, "a spill", 70);
     EXPECT_GE(blocksAtPitch[1.2f], 10u);
@@ -81,10 +79,8 @@ TEST_F(FieldTest, AShakeStirsTheHeapWhichStaysInTheTrayAndComesToRest) {
 
 TEST_F(FieldTest, TheBotReachesTheTargetsOfTheFirstStage) {
     launchStage(1);
-    bot::FieldPlayer player(game(), bot::habitsFor(1));
-    const int target = MasterStageMaster::record().clearScore;
-    while (game().play()->score < target && clocks().now() < 120) player.step();
-    EXPECT_GE(game().play()->score, target);
+    EXPECT_TRUE(bot::FieldPlayer(game(), bot::habitsFor(1)).playStage(120));
+    EXPECT_GE(game().play()->score, MasterStageMaster::record().clearScore);
 }
 
 } // namespace
