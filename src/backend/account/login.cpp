@@ -58,6 +58,7 @@ void Login::syncHideObjects() {
 
 void Login::OnNameSuccess() {
     parts_.inputNameObject->setActive(true);
+    inputSystem().focus(parts_.inputNameField);
 }
 
 void Login::SetName() {

@@ -48,7 +48,10 @@ void StaminaController::awake() {
 }
 
 void StaminaController::Init() {
-    if (std::exchange(started_, true)) return;
+    const std::string previous = std::exchange(account_, UserDate::Instance()->AccountId);
+    if (previous == account_) return;
+    if (!previous.empty()) return takeAccountsLives();
+
     if (!CommContoller::Instance()->NewlyCreated()) restore();
     StaminaDecrease();
     TimeManager::Instance()->logDrift();
@@ -61,6 +64,18 @@ void StaminaController::restore() {
     SetLastAccess(fromLocalText(stored.getString(kLastAccessKey)).value_or(clocks().wallNow()));
     // After a crash the service may hold an older count than this device.
     if (userDto().LastStamina != nowStaminaNum_) StaminaSave();
+    fetchExcess();
+}
+
+void StaminaController::takeAccountsLives() {
+    nowStaminaNum_ = std::clamp(userDto().LastStamina, 0, kMaxStaminaNum);
+    restStaminaTime_ = kRecoveryTimePerStamina;
+    writePreferences();
+    fetchExcess();
+}
+
+void StaminaController::fetchExcess() {
+    excessStaminaNum_ = 0;
     run(BackendManager::Instance()->GetUserInventoryCount(kItem,
                                                           tied(*this, [this](int uses) { excessStaminaNum_ = uses; })));
 }
@@ -131,7 +146,7 @@ void StaminaController::StaminaSave() {
 
 void StaminaController::writePreferences() const {
     // Until the stored lives have been read, ours are only the defaults.
-    if (!started_) return;
+    if (account_.empty()) return;
     Preferences& stored = preferences();
     stored.setString(kLastAccessKey, toLocalText(clocks().wallNow()));
     stored.setInt(kLivesKey, userDto().LastStamina);

@@ -19,7 +19,8 @@ public:
     /// A play has ended, so the chosen skill item is to be used up.
     bool SkillUsedFlag = false;
 
-    /// Starts the clock, once the player is logged in and the save has come. Only the first call of a run counts.
+    /// Starts the clock, once the player is logged in and the save has come. A later call counts only if it is for
+    /// another account, whose lives then take the place of this device's.
     void Init();
 
     int NowStaminaNum() const { return nowStaminaNum_; }
@@ -41,6 +42,8 @@ private:
     void awake() override;
 
     void restore();
+    void takeAccountsLives();
+    void fetchExcess();
     void SetLastAccess(WallTime lastAccess);
     void StaminaDecrease();
     void letTimePass(std::int64_t seconds);
@@ -51,7 +54,8 @@ private:
     int nowStaminaNum_ = kMaxStaminaNum;
     int excessStaminaNum_ = 0;
     int restStaminaTime_ = kRecoveryTimePerStamina;
-    bool started_ = false;
+    /// Whose lives these are; empty until the clock starts.
+    std::string account_;
 };
 
 } // namespace morvex

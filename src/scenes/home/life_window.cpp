@@ -51,15 +51,26 @@ Stamina& addLifeDisplay(Object& area) {
     return addHearts(area, {-46, 0}, 42, kit::label(area, "Countdown", {.at = {108, 0}, .color = kit::kWhite}));
 }
 
+Stamina& addLifeTools(Object& canvas) {
+    Object& tools = canvas.child("LifeTools", {.at = {0, -436}});
+    Object& pill = kit::panel(tools, "Lives", {.at = {-222, 0}, .size = {180, 76}});
+    Stamina& lives = addHearts(pill, {0, 14}, 30, kit::label(pill, "Countdown", {.at = {0, -18}, .font = 20}));
+    kit::button(tools, "DecreaseButton", {.text = "-1", .at = {174, 0}, .size = {84, 76}})
+        .onClick(lives, &Stamina::OnDecrease);
+    kit::button(tools, "RefillButton", {.icon = "Icons/heart", .at = {268, 0}, .size = {84, 76}})
+        .onClick(lives, &Stamina::OnGetLifeShop);
+    return lives;
+}
+
 void addLifeZeroPanel(Object& canvas) {
-    const auto [root, body] = kit::popup(canvas, "LifeZeroPanel", {.title = "Life/Zero/Title", .height = 640});
-    kit::picture(body, "Heroine", "Images/Character/Mood/Chara_1_sad", {.at = {-150, 146}, .size = {195, 260}});
+    const auto [root, body] = kit::popup(canvas, "LifeZeroPanel", {.title = "Life/Zero/Title", .height = 620});
+    kit::picture(body, "Heroine", "Images/Character/Mood/Chara_1_sad", {.at = {-150, 140}, .size = {186, 248}});
     kit::label(body, "Text", {.key = "Life/Zero/Text", .at = {92, 140}, .size = {300, 220}, .font = 25});
-    addStatus(body, {0, -78});
+    addStatus(body, {0, -76});
     kit::button(body, "RecoverButton",
                 {.label = "Life/Zero/Recover",
                  .icon = "Icons/heart",
-                 .at = {0, -236},
+                 .at = {0, -230},
                  .size = {380, 88},
                  .font = 28,
                  .sound = kSeId_OpenWindow});

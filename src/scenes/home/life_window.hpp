@@ -12,4 +12,7 @@ Stamina& addLifeDisplay(Object& area);
 void addLifeZeroPanel(Object& canvas);
 void addLifeWindow(Object& canvas);
 
+/// The developer's display of the lives, with buttons that spend one and buy a refill, in the bottom corners.
+Stamina& addLifeTools(Object& canvas);
+
 } // namespace morvex

@@ -6,6 +6,10 @@
 #include "screens/shop/shop.hpp"
 #include "screens/shop/skill_shop.hpp"
 #include "screens/skills/skill_slots.hpp"
+#include "backend/account/login.hpp"
+#include "backend/stamina/stamina.hpp"
+#include "engine/files/settings.hpp"
+#include "scenes/home/life_window.hpp"
 
 namespace morvex {
 namespace {
@@ -137,8 +141,11 @@ void layOutShop(Object& scene) {
     Button& back =
         kit::button(canvas, "BackButton",
                     {.label = "Common/Back", .at = {0, -436}, .color = kit::kSky, .sound = kSeId_CloseWindow});
-    auto& controller = scene.child("ShopController").add<ShopController>(addItemShop(canvas, body, kSkillCatalog));
+    Shop& shop = addItemShop(canvas, body, kSkillCatalog);
+    auto& controller = scene.child("ShopController").add<ShopController>(shop);
     back.onClick(controller, &ShopController::OnClick_Back_Button);
+    scene.child("InitBackend").add<InitBackend>(std::vector<Ref<Object>>{body, controller.object()});
+    if (settings().flag("developer")) addLifeTools(canvas).onNoLife(shop, &Shop::OnView);
 }
 
 } // namespace morvex

@@ -84,13 +84,13 @@ struct InfoPanel {
 
 /// It stands where the menu would, and has no way out but the store.
 InfoPanel addInfoPanel(Object& canvas) {
-    Object& root = canvas.child("InfoPanel", {.at = {0, -330}, .active = false});
+    Object& root = canvas.child("InfoPanel", {.at = {0, -314}, .active = false});
     Object& sheet = kit::panel(root, "Panel", {.size = {600, 220}, .radius = 28, .lip = 6});
     kit::tag(sheet, "Title", {.key = "Title/Info", .at = {0, 110}, .size = {300, 56}, .color = kit::kCoral});
     kit::picture(sheet, "Icon", "Icons/megaphone", {.at = {-228, -4}, .size = {92, 92}});
     return {root, kit::label(sheet, "Text", {.at = {52, -4}, .size = {450, 140}, .font = 26}),
             kit::button(root, "StoreButton",
-                        {.label = "Title/Store", .icon = "Icons/shop", .at = {0, -144}, .size = {320, 76}})};
+                        {.label = "Title/Store", .icon = "Icons/shop", .at = {0, -160}, .size = {320, 76}})};
 }
 
 struct NameEntry {
@@ -124,7 +124,7 @@ ResultPanel& addResponse(Object& canvas) {
     const kit::Notice response = kit::notice(canvas, "NamePopPanel", {.height = 460, .closesItself = false});
     response.message.object().position.y = -64;
     response.message.object().size.y = 60;
-    kit::picture(response.body, "Stamp", "Stamps/Clear", {.at = {0, 90}, .size = {230, 230}});
+    kit::picture(response.body, "Heroine", "Images/Character/Mood/Chara_1_joy", {.at = {0, 92}, .size = {180, 240}});
     return response.root.add<ResultPanel>();
 }
 

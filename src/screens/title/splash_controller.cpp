@@ -43,11 +43,11 @@ Routine SplashController::showMakerLogo() {
 
 Routine SplashController::fade(Object& logo, float from, float to) {
     skipped_ = false;
-    for (float time = 0; !skipped_ && !hasReached(time, kFadeSeconds);) {
+    for (float progress = 0; !skipped_ && progress < 1;) {
         co_await nextFrame();
-        time = std::min(time + clocks().delta(), kFadeSeconds);
+        progress = std::min(progress + clocks().delta() / kFadeSeconds, 1.f);
         skipped_ = pointer().wentUp();
-        logo.tint.a = skipped_ ? 0 : std::lerp(from, to, eased(Ease::OutExpo, time / kFadeSeconds));
+        logo.tint.a = skipped_ ? 0 : std::lerp(from, to, eased(Ease::OutExpo, progress));
     }
 }
 

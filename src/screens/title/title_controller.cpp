@@ -15,6 +15,10 @@
 #include "foundation/transitions/fade_controller.hpp"
 #include "foundation/transitions/load_controller.hpp"
 #include "screens/title/title_data.hpp"
+#include "foundation/master/cursors.hpp"
+#include "foundation/common.hpp"
+#include "foundation/state/game_system_manager.hpp"
+#include "screens/skills/skill_slots.hpp"
 
 #include <fmt/format.h>
 
@@ -120,6 +124,12 @@ void TitleController::OnClick_Story() {
 }
 
 void TitleController::OnClick_Endress() {
+    // Home, which makes these choices, is passed over.
+    MasterStageMaster::select(Common::StageID());
+    MasterSelectTextMaster::select(Common::StageID());
+    MasterClearBonus::select(Common::StageID());
+    MastercharacterMaster::select(gameState().SelectCharacterId);
+    armSkill(kNoSkill);
     leaveDirectly("Main");
 }
 
