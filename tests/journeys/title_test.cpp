@@ -225,7 +225,8 @@ TEST_F(TitleJourney, BlocksFlyAndFireworksRiseWithoutPilingUp) {
     for (int round = 0; round < 4; ++round) {
         seconds(15);
         EXPECT_THAT(flying(), testing::AllOf(testing::Ge(1u), testing::Le(8u)));
-        EXPECT_TRUE(scenes().findIf([](Object& object) { return object.name.find("Hanabi") == 0 && !object.name.ends_with("Point"); }));
+        EXPECT_TRUE(scenes().findIf(
+            [](Object& object) { return object.name.find("Hanabi") == 0 && !object.name.ends_with("Point"); }));
         EXPECT_LE(scenes().active().children().size(), roots + 5);
     }
 }

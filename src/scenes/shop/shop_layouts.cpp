@@ -1,15 +1,15 @@
 #include "scenes/shop/shop_layouts.hpp"
 
+#include "backend/account/login.hpp"
 #include "backend/coins/coin_views.hpp"
+#include "backend/stamina/stamina.hpp"
+#include "engine/files/settings.hpp"
 #include "foundation/audio/scene_sound.hpp"
+#include "scenes/home/life_window.hpp"
 #include "scenes/kit/kit.hpp"
 #include "screens/shop/shop.hpp"
 #include "screens/shop/skill_shop.hpp"
 #include "screens/skills/skill_slots.hpp"
-#include "backend/account/login.hpp"
-#include "backend/stamina/stamina.hpp"
-#include "engine/files/settings.hpp"
-#include "scenes/home/life_window.hpp"
 
 namespace morvex {
 namespace {

@@ -10,15 +10,15 @@
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/audio/sound.hpp"
 #include "foundation/audio/sound_system.hpp"
+#include "foundation/common.hpp"
+#include "foundation/master/cursors.hpp"
 #include "foundation/player/user_data.hpp"
+#include "foundation/state/game_system_manager.hpp"
 #include "foundation/text/text.hpp"
 #include "foundation/transitions/fade_controller.hpp"
 #include "foundation/transitions/load_controller.hpp"
-#include "screens/title/title_data.hpp"
-#include "foundation/master/cursors.hpp"
-#include "foundation/common.hpp"
-#include "foundation/state/game_system_manager.hpp"
 #include "screens/skills/skill_slots.hpp"
+#include "screens/title/title_data.hpp"
 
 #include <fmt/format.h>
 
