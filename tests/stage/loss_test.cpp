@@ -25,7 +25,6 @@ protected:
             });
         });
         waitForScene("Main");
-        if (rule == 6) shot("start_card_event");
         waitForGame();
         RespawnPointController::Instance()->Stop();
     }

@@ -19,10 +19,9 @@ TEST_F(Result, AStagePlayedToItsClearIsPaidOnceAndLeadsToTheNext) {
     shot("start_card");
     ASSERT_TRUE(bot::FieldPlayer(game(), bot::habitsFor(1)).playStage());
     const int score = game().play()->score;
-    seconds(1.5);
     shot("clear_fireworks");
     EXPECT_FALSE(canTap("PauseButton"));
-    seconds(2.8);
+    seconds(3);
     shot("clear_stamp");
     waitForButton("NextStageButton");
     seconds(0.5);

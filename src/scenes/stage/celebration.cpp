@@ -36,6 +36,26 @@ std::vector<Picture> picturesByRank(const char* mood) {
     return pictures;
 }
 
+/// Shells that burst one after another from the first moment, while the rockets in the field are still climbing.
+void addSalute(Object& screen) {
+    constexpr Vec2 kPlaces[] = {{-150, -40}, {170, -180}, {-110, -290}, {140, 60}, {-190, 440}, {0, -120}, {190, 450}};
+    const std::vector<Color> colors = blockColors();
+    AnimationState& state = screen.child("Salute").add<Animator>().state("Fire");
+    for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
+        Object& shell = screen.child("Shell", {.at = kPlaces[i], .active = false});
+        shell.add<Particles>({.picture = "Effects/Spark",
+                              .colors = {colors[i % colors.size()], colors[i % colors.size()], kWhite},
+                              .burst = 70,
+                              .life = {0.8f, 1.2f},
+                              .speed = {350, 800},
+                              .size = {34, 54},
+                              .growth = 0.4f,
+                              .gravity = {0, -160},
+                              .drag = 3.5f});
+        state.active(shell, {{0, false}, {0.1f + 0.27f * static_cast<float>(i), true}});
+    }
+}
+
 Image& addOldSelf(Object& step, const Placement& figure) {
     picture(step, "Spotlight", "Effects/Glow", {.size = uniform(900)}).color = kSky.withAlpha(0.6f);
     label(step, "Call", {.key = "Result/Promotion/Call", .at = {0, 390}, .font = 42, .color = kWhite, .outline = 5});
@@ -119,7 +139,6 @@ Object& addStarBurst(Object& parent, Vec2 at, int count, float reach) {
 Object& addReport(Object& parent, Vec2 at) {
     Object& report = parent.child("Report", {.at = at});
     Object& paper = panel(report, "Paper", {.size = {450, 560}, .radius = 14, .lip = 6});
-    paper.rotation = 3;
     label(paper, "Heading", {.key = "Main/Report", .at = {0, 218}, .font = 42, .color = kNavy});
     label(paper, "Stage", {.text = MasterStageMaster::record().name, .at = {0, 160}, .size = {400, 40}, .font = 26});
     for (float y = 110; y > -240; y -= 48) {
@@ -138,9 +157,10 @@ void slam(AnimationState& state, Object& stamp, Object& paper, float landing) {
 
 void addClearStamp(Object& fireworks) {
     Object& screen = canvas(fireworks, "ClearCanvas", kClearOrder);
-    Object& veil = backdrop(screen, "Shade", kInk.withAlpha(0.55f));
+    Object& veil = backdrop(screen, "Shade", kInk.withAlpha(0.72f));
+    addSalute(screen);
     Object& light = screen.child("Light", {.at = {0, 90}});
-    addRays(light, kSun, {.size = uniform(1300)});
+    addRays(light, kSun, {.size = uniform(1024)});
     Object& ribbon =
         panel(screen, "Ribbon", {.at = {0, 290}, .size = {760, 150}, .color = kCoral, .radius = 0, .outline = 6});
     ribbon.rotation = 5;
@@ -160,7 +180,7 @@ void addClearStamp(Object& fireworks) {
     AnimationState& state = screen.add<Animator>().state("Celebrate");
     state.moveX(ribbon, {{0, 800}, {0.35f, 0, Ease::OutCubic}, {kReport - 0.3f, 0}, {kReport, -800, Ease::InQuad}})
         .scale(call, {{0.2f, 0}, {1, 1, Ease::OutElastic}})
-        .alpha(veil, {{kReport - 0.2f, 0}, {kReport + 0.2f, 1}})
+        .alpha(veil, {{0, 0}, {0.4f, 1}})
         .moveY(report,
                {{kReport, -900}, {kReport + 0.4f, 130, Ease::OutBack}, {kEnd - 0.3f, 130}, {kEnd, 900, Ease::InBack}})
         .active(stars, {{0, false}, {kStamp, true}})

@@ -26,7 +26,7 @@ constexpr Vec2 kScoreAt{92, 300};
 constexpr float kBonusRowY = 122;
 
 Text& popping(Text& text) {
-    text.object().add<TextPop>({.scale = 1.45f, .seconds = 0.3f});
+    text.object().add<TextPop>({.scale = 1.3f, .seconds = 0.3f});
     return text;
 }
 
@@ -65,14 +65,14 @@ TextCountUpEffectView& addScoreBox(Object& slip) {
 }
 
 Text& addFlyingBonus(Object& slip) {
-    constexpr Vec2 kLanding{200, 240};
+    constexpr Vec2 kLanding{184, 238};
     Text& text = label(slip, "FlyingBonus", {.font = 34, .color = kCoral, .outline = 4});
     Object& bonus = text.object();
     Object& stars = addStarBurst(slip, kLanding, 10, 90);
     bonus.add<Animator>()
         .state("Fly")
         .on("IsPlay")
-        .move(bonus, {{0, {220, kBonusRowY}}, {0.35f, kLanding, Ease::InBack}})
+        .move(bonus, {{0, {200, kBonusRowY}}, {0.35f, kLanding, Ease::InBack}})
         .scale(bonus, {{0, 1}, {0.35f, 1.5f}, {0.5f, 1, Ease::OutBack}})
         .active(stars, {{0, false}, {0.35f, true}})
         .then("");

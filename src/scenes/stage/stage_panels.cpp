@@ -93,7 +93,7 @@ void addLifeAndTimer(const PlayParts& play) {
     Object& heart = picture(slot, "Heart", "Icons/heart", {.size = slot.size}).object();
     play.controllers.add<LimitLifeView>(std::vector<Ref<Object>>{heart});
 
-    Text& time = label(play.hud, "EventTimer", {.at = {180, 484}, .font = 28, .color = kSun});
+    Text& time = label(play.hud, "EventTimer", {.text = "00:00", .at = {180, 484}, .font = 28, .color = kSun});
     time.object().setActive(eventRule() == EventRule::Time);
     play.controllers.add<EventTimeController>(time);
 }

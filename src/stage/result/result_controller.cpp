@@ -74,7 +74,7 @@ void ResultController::recordClear() {
     if (!MasterClearBonus::clearFlag(1)) {
         if (endsArea(stage.id) && currentPlay().SelectMasterCharacterDto().id <= kHighestPromotedRank) {
             parts_.blackPanel->setActive(true);
-            after(kPromotionSeconds, [this] { parts_.rankUpPanel->setActive(true); });
+            after(kPromotionSeconds, &ResultController::RankUp_Start);
         }
         if (stage.NextStageID != 0 && !UserModel::GetUserStageDtoByStageId(stage.NextStageID)) {
             UserModel::InsertUserStageDto(stage.NextStageID);
@@ -138,6 +138,13 @@ void ResultController::MCoin_Clear(int medal) {
     coin.get<Animator>()->setTrigger("IsPlay");
     Sound::PlaySE_MCoinGet();
     ResultView::Instance()->addGivingMCoin();
+}
+
+void ResultController::RankUp_Start() {
+    parts_.rankUpPanel->setActive(true);
+    // Covered for good, so not worth drawing.
+    parts_.resultPanel->setActive(false);
+    parts_.blackPanel->setActive(false);
 }
 
 void ResultController::OnEndingButton() {

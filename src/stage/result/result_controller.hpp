@@ -46,6 +46,7 @@ private:
     void grant(int medal);
     void showResult();
     void MCoin_Clear(int medal);
+    void RankUp_Start();
 
     Setup parts_;
     State state_ = State::IDLE;
