@@ -1,9 +1,12 @@
+#include "backend/events/event_data.hpp"
+#include "bot/field_player.hpp"
 #include "foundation/audio/sound_system.hpp"
 #include "foundation/common.hpp"
 #include "foundation/master/cursors.hpp"
 #include "foundation/master/master_data.hpp"
 #include "foundation/player/user_model.hpp"
 #include "foundation/state/game_system_manager.hpp"
+#include "foundation/text/text.hpp"
 #include "screens/home/areas.hpp"
 #include "screens/home/decor.hpp"
 #include "support/game_test.hpp"
@@ -144,6 +147,47 @@ TEST_F(HomeTest, ThePanelTellsTheStageAndLeadsIntoItWithTheCharacterInFocus) {
     EXPECT_EQ(game().play()->stage, 11);
     EXPECT_EQ(MasterClearBonus::record().id, 11);
     EXPECT_EQ(gameState().SelectCharacterId, 2);
+}
+
+TEST_F(HomeTest, AClearedStageOpensTheNextOne) {
+    launchAt("Home");
+    tapAndSettle("Stage1");
+    tap("PlayButton");
+    waitForScene("Main");
+    ASSERT_TRUE(bot::FieldPlayer(game(), bot::habitsFor(1)).playStage());
+    ASSERT_TRUE(game().press("HomeButton", 300));
+    waitForScene("Home");
+    shot("home-after-clear");
+    EXPECT_TRUE(canTap("Stage2"));
+    EXPECT_FALSE(canTap("Stage3"));
+}
+
+TEST_F(HomeTest, InEventModeThePanelTellsTheEventInPlaceOfTheCoins) {
+    launchAt("Home", [] { reach(11, 2); });
+    tap("EventBanner");
+    tapAndSettle("Stage151");
+    shot("stage-panel-event");
+    EXPECT_TRUE(sees(textOf(fmt::format("Main/Conditions/EventContents{}", currentEvent().GameRule))));
+    EXPECT_EQ(textAt("EventPopup/Description"), textOf(currentEvent().News_Body_TextID));
+    EXPECT_FALSE(sees("Mコイン"));
+    tap("PlayButton");
+    waitForScene("Main");
+    EXPECT_EQ(gameState().SelectCharacterId, Common::kEventCharacter);
+    EXPECT_EQ(gameState().CharacterID_Keep, 2);
+}
+
+TEST_F(HomeTest, EveryOpenerLeadsToAWindowOrASceneAndBack) {
+    launchAt("Home");
+    for (const char* opener : {"NoticeButton", "RuleButton", "HelpButton", "OptionButton", "SetSkillButton", "SkillShopButton",
+                               "ShopButton", "GachaButton", "CollectionButton", "CharacterGachaButton", "RankingButton", "MissionButton"}) {
+        SCOPED_TRACE(opener);
+        tapAndSettle(opener);
+        const bool left = game().scene() != "Home";
+        EXPECT_EQ(gameState().OpenWindowNum(), left ? 0 : 1);
+        tapAndSettle(canTap("CloseButton") ? "CloseButton" : "HomeButton");
+        waitForScene("Home");
+        EXPECT_EQ(gameState().OpenWindowNum(), 0);
+    }
 }
 
 TEST_F(HomeTest, AStageThatNeedsASkillSaysSo) {

@@ -25,13 +25,18 @@ Vec2 placeOf(int number) {
 }
 
 void addRoad(Object& area) {
-    const auto stone = [&](Vec2 at, Vec2 size) {
+    const auto stone = [&](Vec2 at) {
         kit::panel(area, "Road",
-                   {.at = at, .size = size, .color = Color::hex(0xe3c9a0), .radius = kRound, .outline = 0});
+                   {.at = at, .size = uniform(11), .color = Color::hex(0xe3c9a0), .radius = kRound, .outline = 0});
     };
     for (int number = 1; number < kStagesPerArea; ++number) {
         const Vec2 between = (placeOf(number) + placeOf(number + 1)) / 2;
-        stone(number == kColumns ? between - Vec2{0, 15} : between, uniform(11));
+        if (number != kColumns) {
+            stone(between);
+        } else {
+            stone(between + Vec2{0, 12});
+            stone(between - Vec2{0, 15});
+        }
     }
 }
 
