@@ -43,8 +43,6 @@ TEST_F(GameStateTest, ASkillItemSetsItsKindAndStrengthAndLeavesTheOtherKinds) {
 }
 
 TEST_F(GameStateTest, TheWindowCountIsWhatIsReallyOpen) {
-    int freed = 0;
-    gameState().onNoWindowOpen(scenes().kept(), [&] { ++freed; });
     Object& shop = scenes().active().child("Shop");
     Object& help = scenes().active().child("Help");
     EXPECT_EQ(gameState().OpenWindowNum(), 0);
@@ -53,9 +51,9 @@ TEST_F(GameStateTest, TheWindowCountIsWhatIsReallyOpen) {
     EXPECT_EQ(gameState().OpenWindowNum(), 2);
     EXPECT_TRUE(gameState().WindowClose(help));
     EXPECT_FALSE(gameState().WindowClose(help));
-    EXPECT_EQ(freed, 0);
+    EXPECT_EQ(gameState().OpenWindowNum(), 1);
     gameState().WindowClose(shop);
-    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(gameState().OpenWindowNum(), 0);
 
     gameState().WindowOpen(shop);
     scenes().defineScene("Next", [](Object&) {});

@@ -184,7 +184,7 @@ TEST_F(HomeTest, EveryOpenerLeadsToAWindowOrASceneAndBack) {
         tapAndSettle(opener);
         const bool left = game().scene() != "Home";
         EXPECT_EQ(gameState().OpenWindowNum(), left ? 0 : 1);
-        tapAndSettle(canTap("CloseButton") ? "CloseButton" : "HomeButton");
+        tapAndSettle(!left ? "CloseButton" : game().scene() == "Shop" ? "BackButton" : "HomeButton");
         waitForScene("Home");
         EXPECT_EQ(gameState().OpenWindowNum(), 0);
     }

@@ -56,14 +56,7 @@ bool GameSystemManager::WindowOpen(const Referable& window) {
 }
 
 bool GameSystemManager::WindowClose(const Referable& window) {
-    const bool wasOpen = std::erase(openWindows_, Ref<const Referable>(window)) > 0;
-    WindowFade_FlickFlagChack();
-    return wasOpen;
-}
-
-void GameSystemManager::WindowAllClose() {
-    openWindows_.clear();
-    WindowFade_FlickFlagChack();
+    return std::erase(openWindows_, Ref<const Referable>(window)) > 0;
 }
 
 bool GameSystemManager::isWindowOpen(const Referable& window) const {
@@ -72,10 +65,6 @@ bool GameSystemManager::isWindowOpen(const Referable& window) const {
 
 int GameSystemManager::OpenWindowNum() const {
     return static_cast<int>(std::ranges::count_if(openWindows_, [](const auto& open) { return bool(open); }));
-}
-
-void GameSystemManager::WindowFade_FlickFlagChack() const {
-    if (OpenWindowNum() == 0) onNoWindowOpen.emit();
 }
 
 void GameSystemManager::pickIndicatorPicture() {

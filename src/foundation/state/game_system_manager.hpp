@@ -57,13 +57,9 @@ public:
     bool WindowOpen(const Referable& window);
     /// False if it was not open.
     bool WindowClose(const Referable& window);
-    void WindowAllClose();
     bool isWindowOpen(const Referable& window) const;
+    /// The stage map takes swipes only while this is 0.
     int OpenWindowNum() const;
-    /// Sends `onNoWindowOpen` if that is so. Every closing ends with it.
-    void WindowFade_FlickFlagChack() const;
-    /// The stage map listens, and takes swipes again.
-    Signal<> onNoWindowOpen;
 
     /// Which stress the busy indicators and the loading scene show, from 0; -1 until one is picked.
     int IndicatorStressImage = -1;
