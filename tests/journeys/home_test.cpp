@@ -178,8 +178,9 @@ TEST_F(HomeTest, InEventModeThePanelTellsTheEventInPlaceOfTheCoins) {
 
 TEST_F(HomeTest, EveryOpenerLeadsToAWindowOrASceneAndBack) {
     launchAt("Home");
-    for (const char* opener : {"NoticeButton", "RuleButton", "HelpButton", "OptionButton", "SetSkillButton", "SkillShopButton",
-                               "ShopButton", "GachaButton", "CollectionButton", "CharacterGachaButton", "RankingButton", "MissionButton"}) {
+    for (const char* opener :
+         {"NoticeButton", "RuleButton", "HelpButton", "OptionButton", "SetSkillButton", "SkillShopButton", "ShopButton",
+          "GachaButton", "CollectionButton", "CharacterGachaButton", "RankingButton", "MissionButton"}) {
         SCOPED_TRACE(opener);
         tapAndSettle(opener);
         const bool left = game().scene() != "Home";

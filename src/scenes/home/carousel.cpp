@@ -4,7 +4,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/tween.hpp"
 #include "foundation/common.hpp"
-#include "scenes/home/home_parts.hpp"
+#include "scenes/home/home_scene.hpp"
 #include "scenes/kit/kit.hpp"
 #include "screens/home/stage_map.hpp"
 

@@ -3,7 +3,7 @@
 #include "engine/draw/sprite.hpp"
 #include "engine/physics/physics.hpp"
 #include "puzzle/decor/effects.hpp"
-#include "scenes/home/home_parts.hpp"
+#include "scenes/home/home_scene.hpp"
 #include "scenes/kit/palette.hpp"
 
 namespace morvex {

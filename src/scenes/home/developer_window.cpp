@@ -2,7 +2,7 @@
 #include "foundation/player/user_model.hpp"
 #include "foundation/transitions/fade_controller.hpp"
 #include "scenes/backend/coin_tools.hpp"
-#include "scenes/home/home_parts.hpp"
+#include "scenes/home/home_scene.hpp"
 #include "scenes/kit/kit.hpp"
 #include "screens/home/header.hpp"
 #include "screens/home/home_select_controller.hpp"

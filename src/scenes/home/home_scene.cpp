@@ -5,7 +5,6 @@
 #include "foundation/audio/scene_sound.hpp"
 #include "scenes/backend/adverts.hpp"
 #include "scenes/collection/collection_layouts.hpp"
-#include "scenes/home/home_parts.hpp"
 #include "scenes/home/life_window.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/shop/shop_layouts.hpp"
@@ -74,52 +73,40 @@ void addWindows(Object& canvas) {
     addLifeZeroPanel(canvas);
     addOptionWindow(canvas);
     addRuleWindow(canvas);
-
     addSkillWindow(canvas);
     addSkillShop(canvas);
-
     addHelpWindow(canvas);
-
     addSlotPictures(*canvas.find("StagePanel/Panel/PhotoPlace"));
     addPhotoGacha(canvas);
     addAlbum(canvas);
-
     addRankingWindow(canvas);
     addTransferWindow(canvas);
     addNoticeBoard(canvas);
-
     addLifeWindow(canvas);
 }
 
 void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectController& select) {
     const auto click = [&](std::string_view path) -> Signal<>& { return canvas.find(path)->get<Button>()->onClick; };
 
+    click("Header/OptionButton")(manager, &HomeSystemManager::OnOption);
+    click("Header/RuleButton")(manager, &HomeSystemManager::OnRule);
+    click("Header/LifeButton")(manager, &HomeSystemManager::OnLife);
+    click("SetSkillButton")(manager, &HomeSystemManager::OnSetSkill);
+    click("SkillShopButton")(manager, &HomeSystemManager::OnSkillShop);
+    click("Header/HelpButton")(manager, &HomeSystemManager::OnHelp);
+    click("Menu/RankingButton")(manager, &HomeSystemManager::OnRanking);
+    click("Header/NoticeButton")(manager, &HomeSystemManager::OnNotice);
+    click("Menu/GachaButton")(manager, &HomeSystemManager::OnGacha);
+    click("Menu/CollectionButton")(manager, &HomeSystemManager::OnCollection);
+
     click("Front/MorvexButton")(select, &HomeSelectController::OnMorvexTouch);
     click("StagePanel/Panel/PlayButton")(select, &HomeSelectController::OnClickStage_All);
     click("OptionPanel/Panel/OpeningButton")(select, &HomeSelectController::OnOpening);
     click("OptionPanel/Panel/EndingButton")(select, &HomeSelectController::OnEnding);
     click("OptionPanel/Panel/ToTitleButton")(select, &HomeSelectController::OnClickTitle);
-    click("Header/OptionButton")(manager, &HomeSystemManager::OnOption);
-    click("Header/RuleButton")(manager, &HomeSystemManager::OnRule);
-
-    click("Header/LifeButton")(manager, &HomeSystemManager::OnLife);
-
     click("Menu/ShopButton")(select, &HomeSelectController::OnClickShop);
-
-    click("SetSkillButton")(manager, &HomeSystemManager::OnSetSkill);
-    click("SkillShopButton")(manager, &HomeSystemManager::OnSkillShop);
-
-    click("Header/HelpButton")(manager, &HomeSystemManager::OnHelp);
-
     click("Menu/MissionButton")(select, &HomeSelectController::OnChangeMissionStart);
-
-    click("Menu/RankingButton")(manager, &HomeSystemManager::OnRanking);
-    click("Header/NoticeButton")(manager, &HomeSystemManager::OnNotice);
-
     click("Menu/CharacterGachaButton")(select, &HomeSelectController::OnChangeGachaStart);
-
-    click("Menu/GachaButton")(manager, &HomeSystemManager::OnGacha);
-    click("Menu/CollectionButton")(manager, &HomeSystemManager::OnCollection);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "foundation/common.hpp"
 #include "foundation/text/text.hpp"
-#include "scenes/home/home_parts.hpp"
+#include "scenes/home/home_scene.hpp"
 #include "scenes/kit/kit.hpp"
 #include "screens/home/options.hpp"
 

@@ -3,7 +3,6 @@
 #include "engine/animation/tween.hpp"
 #include "foundation/player/user_model.hpp"
 #include "foundation/text/text.hpp"
-#include "scenes/home/home_parts.hpp"
 #include "scenes/home/home_scene.hpp"
 #include "scenes/kit/kit.hpp"
 #include "screens/home/areas.hpp"

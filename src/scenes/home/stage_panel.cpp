@@ -1,4 +1,4 @@
-#include "scenes/home/home_parts.hpp"
+#include "scenes/home/home_scene.hpp"
 #include "scenes/kit/kit.hpp"
 #include "screens/home/stage_select_panel.hpp"
 

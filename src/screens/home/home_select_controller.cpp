@@ -55,19 +55,12 @@ bool lacksRequiredSkill() {
 // The requests that these steps queue are answered in this order.
 void HomeSelectController::start() {
     if (gameState().EventMode) EventBannerController::Instance()->EventStageMove();
-
     loadRoute() = "Home";
-
     playMusic(homeMusic());
-
     StaminaController::Instance()->StaminaGameOver();
-
     if (std::exchange(StaminaController::Instance()->SkillUsedFlag, false)) consumeArmedSkill();
-
     SoundSliderController::Instance()->SetSoundHome();
-
     SkillSelectController::Instance()->StartItemChack();
-
     CollectionController::Instance()->OnChackEnventory();
 
     // The map goes first: after an area's last stage it moves the kept character on.
