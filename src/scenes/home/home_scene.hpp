@@ -18,8 +18,8 @@ void addTransferWindow(Object& canvas);
 void addEventStage(Object& canvas);
 void addRankingWindow(Object& canvas);
 void addNoticeBoard(Object& canvas);
-/// Also fills the skill button and the stage panel's place for the skill.
 void addHelpWindow(Object& canvas);
+/// Also fills the skill button and the stage panel's place for the skill.
 void addSkillWindow(Object& canvas);
 /// The camera, and the little stresses that drift through the world between the two canvases.
 void addDecor(Object& scene);

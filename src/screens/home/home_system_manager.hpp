@@ -4,8 +4,8 @@
 
 namespace morvex {
 
-/// The home scene's manager. It fills in the balances, and opens each window together with what
-/// the heroine has to say about it.
+/// The home scene's manager. It fills in the balances, and opens each window together with what the heroine has to say
+/// about it.
 class HomeSystemManager : public SingletonComponentFast<HomeSystemManager> {
 public:
     void OnRule();
