@@ -24,7 +24,7 @@ endfunction()
 function(morvex_library name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
     morvex_sources(sources ${ARG_FOLDERS})
-    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    add_library(${name} STATIC ${sources})
     morvex_configure(${name} ${ARG_LINKS})
 endfunction()
 

@@ -56,7 +56,7 @@ class WindowTest(ProgramTest):
         self.addCleanup(server.wait)
         self.addCleanup(server.terminate)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
-        # The graphics driver is unloaded without freeing all that it has allocated.
+        # The desktop's libraries, D-Bus and the graphics driver, keep some memory to the end.
         self.environment["ASAN_OPTIONS"] = "detect_leaks=0"
 
     def xdotool(self, *words):
