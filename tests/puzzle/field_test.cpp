@@ -7,6 +7,8 @@
 namespace morvex {
 namespace {
 
+constexpr int kManyErased = 1000;
+
 bool isInTray(const Driver::BlockSeen& block) {
     return block.at.x > 15 && block.at.x < 535 && block.at.y < 958;
 }
@@ -41,6 +43,8 @@ TEST_F(FieldTest, EachStageHasItsOfficeAndItsOwnKinds) {
 
 TEST_F(FieldTest, AHeapLeftAloneRaisesTheMusicAndSpillsOnlyIntoTheGutter) {
     begin();
+    // At the fastest pace, at which blocks touch each other in the air.
+    currentPlay().TotalBlockClearNumber = kManyErased;
     RespawnPointController::Instance()->Play();
     std::map<float, std::size_t> blocksAtPitch;
     const auto hasSpilt = [&] {
@@ -48,11 +52,11 @@ TEST_F(FieldTest, AHeapLeftAloneRaisesTheMusicAndSpillsOnlyIntoTheGutter) {
         return game().play()->state == "KILL_CAMERA";
     };
     waitUntil(hasSpilt, "a spill", 70);
-    EXPECT_GE(blocksAtPitch[1.2f], 10u);
+    EXPECT_GE(blocksAtPitch[1.2f], 22u);
     EXPECT_GT(blocksAtPitch[1.5f], blocksAtPitch[1.2f]);
     EXPECT_GE(game().blocks().size(), 33u);
     waitUntil([] { return gameState().GameContinueFlag; }, "the bin");
-    EXPECT_EQ(game().play()->erased, 0);
+    EXPECT_EQ(game().play()->erased, kManyErased);
 }
 
 TEST_F(FieldTest, AShakeStirsTheHeapWhichStaysInTheTrayAndComesToRest) {

@@ -86,9 +86,9 @@ Vec2 punchWave(float t) {
     return uniform(std::sin(t * 3 * kTurn) * (1 - t));
 }
 
-// Two waves that never line up look as wild as chance, without the jumps that would push bodies through a wall.
+// Two waves that never line up, slow enough for a shaken container to toss what it holds instead of cutting through it.
 Vec2 shakeWave(float t) {
-    return {std::sin(t * 5 * kTurn), std::sin(t * 6.5f * kTurn)};
+    return {std::sin(t * 1.35f * kTurn), std::sin(t * 2 * kTurn)};
 }
 
 } // namespace

@@ -58,6 +58,7 @@ public:
 
     void advance() {
         followObjects();
+        for (Body* body : bodies_) body->takeObjectsSpeed(clocks().delta());
         for (owed_ += clocks().delta(); hasReached(owed_, kPhysicsStep); owed_ -= kPhysicsStep) step();
         followObjects();
         for (Body* body : bodies_) body->show(static_cast<float>(owed_ / kPhysicsStep));
@@ -140,8 +141,9 @@ void Body::setSpin(float spin) {
 
 void Body::onEnable() {
     beforeStep_ = shown_ = objectPose();
+    placeLastFrame_ = shown_.position;
     b2BodyDef definition;
-    definition.type = setup_.isStatic ? b2_staticBody : b2_dynamicBody;
+    definition.type = setup_.throws ? b2_kinematicBody : setup_.isStatic ? b2_staticBody : b2_dynamicBody;
     definition.position = toBox2d(shown_.position);
     definition.angle = shown_.degrees * kRadiansPerDegree;
     definition.gravityScale = setup_.gravityScale;
@@ -188,6 +190,15 @@ bool Body::followObject() {
     body_->SetTransform(toBox2d(pose.position), pose.degrees * kRadiansPerDegree);
     body_->SetAwake(true);
     return true;
+}
+
+// With a speed the body runs ahead of its object during a step, so it is put back every frame until both have stopped.
+void Body::takeObjectsSpeed(float seconds) {
+    if (!setup_.throws || seconds == 0) return;
+    const Vec2 speed = (shown_.position - std::exchange(placeLastFrame_, shown_.position)) / seconds;
+    if (speed == Vec2{} && velocity() == Vec2{}) return;
+    body_->SetTransform(toBox2d(shown_.position), body_->GetAngle());
+    setVelocity(speed);
 }
 
 // Box2D derives the mass from the fixtures whenever they change. Here they only say how it is spread.

@@ -26,6 +26,8 @@ public:
         float angularDamping = 0.05f;
         /// Moved only by code, pushing aside what is in its way.
         bool isStatic = false;
+        /// For a static body that code moves smoothly: it passes its speed on to what it pushes.
+        bool throws = false;
     };
     Body() = default;
     explicit Body(Setup setup) : setup_(setup) {}
@@ -54,6 +56,7 @@ private:
     Pose bodyPose() const;
     /// Takes over what code has done to the object and its colliders. True if anything has changed.
     bool followObject();
+    void takeObjectsSpeed(float seconds);
     void restoreMass();
     void show(float shareOfStep);
 
@@ -63,6 +66,7 @@ private:
     Vec2 force_;
     Pose beforeStep_;
     Pose shown_;
+    Vec2 placeLastFrame_;
 };
 
 struct CircleShape {

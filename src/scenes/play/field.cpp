@@ -74,6 +74,7 @@ void addPassersBy(Object& backdrop) {
 Object& addTray(Object& scene) {
     Object& frame = addSprite(scene, "Waku", "Field/Tray", {"Background", 4}).object();
     frame.tag = kFrameTag;
+    frame.add<Body>({.isStatic = true, .throws = true});
     const float right = kTray.max.x;
     const float rim = kTray.max.y;
     // The rim is pointed, so that no block can balance on it.
@@ -92,19 +93,16 @@ Object& addTray(Object& scene) {
     for (const auto& [wall, inwards] : {std::pair{kTray.min.x, 0.08f}, {right, -0.08f}}) {
         addWall(frame, {{wall, kTray.min.y}, {wall + inwards, kTray.min.y}, {wall, kTray.min.y + 0.8f}});
     }
-    // Without the frame's tag: a block that glances off it high up has not landed, and must not raise the music.
-    addWall(frame.child("LeftWall"), boxShape({{-6, kBelowScreen}, {kTray.min.x, kAboveScreen}}));
+    addWall(frame, boxShape({{-6, kBelowScreen}, {kTray.min.x, kAboveScreen}}));
     return frame;
 }
 
-// A block is still in the air when it enters a solid zone from above, and the music heeds only landed ones. A ladder of
-// thin rungs is entered again by every block that rolls or bounces at that height.
-void addPitchZone(Object& scene, std::string name, float lowestRung) {
-    Object& zone = scene.child(std::move(name));
-    for (float rung = 0; rung < 6; ++rung) {
-        const Vec2 middle{kTray.centre().x, lowestRung + rung * 0.14f};
-        zone.add<Collider>({.shape = boxShape(Rect::around(middle, {kTray.size().x, 0.02f})), .trigger = true});
-    }
+// Blocks that touch in the air count as landed, so a zone across the tray would be set off by one that only falls
+// through it. They all fly leftwards: only a heap that has grown up the low right wall, over which it will spill, comes
+// here.
+void addPitchZones(Object& frame) {
+    addTrigger(frame, kPitchZoneName, {kTray.max - Vec2{0.6f, 0.85f}, kTray.max - Vec2{0, 0.65f}});
+    addTrigger(frame, kPinchZoneName, {kTray.max - Vec2{0.1f, 0.1f}, kTray.max + Vec2{0, 0.1f}});
 }
 
 Object& addGutter(Object& scene) {
@@ -190,10 +188,10 @@ Field addField(Object& scene, Object& controllers) {
     addPassersBy(backdrop);
     addLedge(scene);
     addHeroine(scene);
-    addPitchZone(scene, kPitchZoneName, -0.7f);
-    addPitchZone(scene, kPinchZoneName, 0.3f);
+    Object& frame = addTray(scene);
+    addPitchZones(frame);
     scene.child("RespawnPoint", {.at = {-4, kLaneY}}).add<RespawnPointController>();
-    return {.frame = addTray(scene), .deadZone = addGutter(scene)};
+    return {.frame = frame, .deadZone = addGutter(scene)};
 }
 
 } // namespace morvex
