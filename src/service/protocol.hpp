@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 /// A call is one JSON object and so is its answer:
 ///
@@ -19,6 +20,24 @@ inline constexpr std::size_t kMaxAnswerBytes = 16 << 20;
 
 /// Where calls are posted over HTTP.
 inline constexpr const char* kCallPath = "/call";
+
+inline constexpr const char* kScoreStatistic = "スコアランキング";
+inline constexpr const char* kEventStatistic = "EventRanking1";
+
+/// Each month has the event whose id is its number, every year.
+inline constexpr int kEventsInYear = 12;
+
+/// Of valid UTF-8, in UTF-16 code units: an emoji counts twice.
+constexpr std::size_t lengthOf(std::string_view text) {
+    std::size_t units = 0;
+    for (const unsigned char byte : text) units += byte >= 0xf0 ? 2 : (byte & 0xc0) != 0x80;
+    return units;
+}
+
+constexpr bool hasNameLength(std::string_view name) {
+    constexpr std::size_t kShortest = 3, kLongest = 10;
+    return lengthOf(name) >= kShortest && lengthOf(name) <= kLongest;
+}
 
 inline std::string errorAnswer(ErrorCode code) {
     return R"({"code":)" + std::to_string(static_cast<int>(code)) + "}";

@@ -195,10 +195,11 @@ TEST_F(RequestQueue, LastMonthsEventRankingBecomesThePreviousOne) {
     queue().GetPreviousRanking("EventRanking1", 0, 100, noteRows);
     drain();
     clocks().simulateWall(kTestDate + std::chrono::days(30));
+    queue().UpdatePlayerStatistics("EventRanking1", 60, {}, /*eventId=*/4); // by a game that ran on into May
     queue().GetLeaderboardAroundPlayer("EventRanking1", 1, noteRows);
     queue().GetPrevLeaderboardAroundPlayer("EventRanking1", 1, noteRows);
     drain();
-    EXPECT_THAT(log, ElementsAre("[1 90][2 40]", "", "", "[2 40]"));
+    EXPECT_THAT(log, ElementsAre("[1 90][2 40]", "", "", "[2 60]"));
 }
 
 TEST_F(RequestQueue, QuittingWaitsForTheQueueButNotForAFailedRequest) {
@@ -282,8 +283,7 @@ TEST_F(EventFetch, BadDataCountsAsNoEventAndTheGameGoesOn) {
 
     faults().answerWith(1, R"({"code": 0, "result": {"data": {"EventDatas": "[{\"ID\": 99}, 5, {\"ID\": 2}]"}}})", 1);
     fetch();
-    EXPECT_EQ(EventDataManager::Instance()->eventAllData().size(), 1u);
-    EXPECT_TRUE(EventDataManager::Instance()->findEvent(2));
+    EXPECT_THAT(EventDataManager::Instance()->eventAllData(), ElementsAre(testing::Field(&EventData::ID, 2)));
 
     faults().answerWith(1, R"({"code": 0, "result": {"error": "Broken"}})");
     fetch();

@@ -5,6 +5,7 @@
 #include "engine/input/pointer.hpp"
 #include "engine/net/network.hpp"
 #include "engine/ui/image.hpp"
+#include "foundation/text/text.hpp"
 #include "screens/home/home_system_manager.hpp"
 #include "support/game_test.hpp"
 #include "support/service_player.hpp"
@@ -109,7 +110,7 @@ TEST_F(RankingJourney, MyRankBringsThePlayersRowIntoViewOnceThatIsAmongTheHundre
     shot("ranking_mine");
 }
 
-TEST_F(RankingJourney, ThePagesGoRoundAndTheFirstEventHasNoPreviousOne) {
+TEST_F(RankingJourney, ThePagesGoRoundAndInJanuaryThePreviousEventIsDecembers) {
     const auto titlesAfter = [&](std::string_view button) {
         std::string titles;
         for (int turn = 0; turn < 3; ++turn) {
@@ -120,14 +121,18 @@ TEST_F(RankingJourney, ThePagesGoRoundAndTheFirstEventHasNoPreviousOne) {
         }
         return titles;
     };
-    openRanking();
+    options.engine.wallStart = sys_days(2027y / December / 15);
+    openRanking(posting("EventRanking1", 12));
     EXPECT_EQ(titlesAfter("RightButton"), "EPS");
     EXPECT_EQ(titlesAfter("LeftButton"), "PES");
 
     quit();
     options.engine.wallStart = sys_days(2028y / January / 15);
     openRanking();
-    EXPECT_EQ(titlesAfter("LeftButton"), "ESE");
+    reloadWith("RankingPanel/Panel/LeftButton");
+    EXPECT_EQ(textAt("Row/Point") + textAt("Row/Notation"), "12個");
+    EXPECT_TRUE(sees(textOf("Event/12/Title")));
+    shot("ranking_previous");
 }
 
 TEST_F(RankingJourney, QuickPressesAndAFailedReadLeaveOneListOfTheRightPage) {

@@ -2,6 +2,7 @@
 #include "backend/queue/connection.hpp"
 #include "foundation/player/user_data.hpp"
 #include "foundation/state/game_system_manager.hpp"
+#include "foundation/text/text.hpp"
 #include "support/game_test.hpp"
 #include "support/server_process.hpp"
 
@@ -134,21 +135,21 @@ TEST_F(TransferJourney, QuittingRightAfterAReturnOverwritesNothing) {
 
 TEST_F(TransferJourney, ARefusalIsShownAndChangesNothing) {
     struct Case {
-        const char *tab, *email, *password, *error, *result;
+        const char *tab, *email, *password, *error, *advice, *result;
     };
     launchOtherDevice();
     for (const Case& refused : {
-             Case{"", "", "", "InvalidEmailAddress", "登録失敗"},
-             {"", "taro@example.com", "short", "InvalidPassword", "登録失敗"},
-             {"", kEmail, "another-password", "EmailAddressNotAvailable", "登録失敗"},
-             {"ReturnTab", kEmail, "another-password", "InvalidEmailOrPassword", "復帰失敗"},
+             Case{"", "", "", "InvalidEmailAddress", "Request/Advice/BadAddress", "登録失敗"},
+             {"", "taro@example.com", "short", "InvalidPassword", "Request/Advice/BadPassword", "登録失敗"},
+             {"", kEmail, "another-password", "EmailAddressNotAvailable", "Request/Advice/AddressInUse", "登録失敗"},
+             {"ReturnTab", kEmail, "another-password", "InvalidEmailOrPassword", "Request/Advice/NoMatch", "復帰失敗"},
          }) {
         scenes().load("Home");
         settle();
         openTransfer();
         if (*refused.tab) tap(refused.tab);
         send(refused.email, refused.password);
-        EXPECT_TRUE(sees(GameSystemManager::ErrorCodeCheck(refused.error))) << refused.error;
+        EXPECT_TRUE(sees(refused.error) && sees(textOf(refused.advice))) << refused.error;
         shot("transfer_refused");
         tap("CancelButton");
         settle();

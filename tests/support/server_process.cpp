@@ -1,5 +1,6 @@
 #include "support/server_process.hpp"
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
@@ -20,7 +21,8 @@ std::string readLine(int file) {
 
 ServerProcess::ServerProcess(const std::filesystem::path& database, std::vector<std::string> arguments) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "morvex-server";
-    arguments.insert(arguments.begin(), {program, "--db", database, "--port", "0"});
+    arguments.insert(arguments.begin(), {program, "--db", database});
+    if (std::ranges::count(arguments, "--port") == 0) arguments.insert(arguments.end(), {"--port", "0"});
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -6,7 +6,7 @@
 
 namespace morvex {
 
-/// A real `morvex-server` on a free port of the loopback, killed when this object ends.
+/// A real `morvex-server` on the loopback, at a free port unless one is named, killed when this object ends.
 class ServerProcess {
 public:
     /// Throws if the server doesn't come up.

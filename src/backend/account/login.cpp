@@ -3,43 +3,32 @@
 #include "backend/coins/coin_views.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "backend/stamina/stamina_controller.hpp"
-#include "engine/core/utf8.hpp"
 #include "engine/ui/input_field.hpp"
 #include "foundation/audio/sound.hpp"
+#include "foundation/common.hpp"
 #include "foundation/player/user_data.hpp"
+#include "foundation/state/game_system_manager.hpp"
 #include "foundation/state/resources.hpp"
+#include "foundation/transitions/load_controller.hpp"
+#include "service/protocol.hpp"
 
 namespace morvex {
-namespace {
-
-constexpr int kShortestName = 3;
-constexpr int kLongestName = 10;
-
-CommContoller& queue() {
-    return *CommContoller::Instance();
-}
-
-/// The service counts in UTF-16 code units.
-bool hasNameLength(std::string_view name) {
-    int units = 0;
-    for (const char32_t code : utf8::decode(name)) units += code > 0xffff ? 2 : 1;
-    return units >= kShortestName && units <= kLongestName;
-}
-
-} // namespace
 
 void Login::start() {
     syncHideObjects();
-    queue().ShowUI_Indicator();
+    requestQueue().ShowUI_Indicator();
     // A failure has been reported; the indicator stays, and the long-load panel follows it.
     if (!resources().readArchive(kPhotoArchive)) return;
-    queue().Load_IOS_Complete();
-    queue().Login(tied(*this, &Login::OnSuccess));
+    requestQueue().Load_IOS_Complete();
+    requestQueue().Login(tied(*this, &Login::OnSuccess));
 }
 
 void Login::OnSuccess() {
-    if (queue().NewlyCreated()) return becomeReady();
-    userData().DownloadSaveData(true, true, true, tied(*this, &Login::becomeReady));
+    if (!requestQueue().NewlyCreated())
+        return userData().DownloadSaveData(true, true, true, tied(*this, &Login::becomeReady));
+    // A new account has no save to overwrite. If it follows a lost one, it inherits the progress still in memory.
+    userData().holdUploads(false);
+    becomeReady();
 }
 
 void Login::becomeReady() {
@@ -62,12 +51,12 @@ void Login::OnNameSuccess() {
 }
 
 void Login::SetName() {
-    if (!queue().isIdle() || hasName()) return;
+    if (!requestQueue().isIdle() || hasName()) return;
     const std::string& name = parts_.inputNameField->text();
-    if (!hasNameLength(name)) return onNameError.emit();
+    if (!service::hasNameLength(name)) return onNameError.emit();
 
-    queue().SetBlack(false);
-    queue().UpdateDisplayName(
+    requestQueue().SetBlack(false);
+    requestQueue().UpdateDisplayName(
         name, [done = tied(*this, &Login::onRegistered)] { userData().UploadSaveData(true, true, true, done); });
 }
 
@@ -83,13 +72,33 @@ void Login::OnResponse() {
     parts_.responseObject->object().setActive(false);
 }
 
+void forgetChoices() {
+    Common::StageID() = 1;
+    GameSystemManager& state = gameState();
+    state.CharacterID_Keep = 1;
+    state.EventMode = false;
+    state.PhotoEffectNum = 0;
+    state.PhotoEffectNum_ = {};
+    state.SetPhotoImage_ = {};
+}
+
+void startOverAtTitle() {
+    userData().holdUploads(true);
+    forgetChoices();
+    clocks().timeScale = 1;
+    loadRoute() = "Title_v3";
+    // With no transition: the old scene must not get another frame in which to ask for more.
+    scenes().load("Title_v3");
+}
+
 void InitBackend::awake() {
-    std::erase_if(deactivateObjects_, [](const Ref<Object>& object) { return queue().IsLogin() || !object->active(); });
+    std::erase_if(deactivateObjects_,
+                  [](const Ref<Object>& object) { return requestQueue().IsLogin() || !object->active(); });
     for (const Ref<Object>& object : deactivateObjects_) object->setActive(false);
 }
 
 void InitBackend::start() {
-    if (!queue().IsLogin()) queue().Login(tied(*this, &InitBackend::OnSuccess));
+    if (!requestQueue().IsLogin()) requestQueue().Login(tied(*this, &InitBackend::OnSuccess));
 }
 
 void InitBackend::OnSuccess() {

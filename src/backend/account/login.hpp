@@ -44,6 +44,11 @@ private:
     Setup parts_;
 };
 
+/// Before another account is loaded: it may not have come as far, nor hold these photos.
+void forgetChoices();
+/// For a game whose account is gone: the title logs in to whatever account the device has now, or makes one.
+void startOverAtTitle();
+
 /// For a scene that needs an account but can be opened without the title: hides some objects until the device is
 /// logged in.
 class InitBackend : public Component {

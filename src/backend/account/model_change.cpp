@@ -1,28 +1,13 @@
 #include "backend/account/model_change.hpp"
 
+#include "backend/account/login.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
-#include "foundation/common.hpp"
 #include "foundation/player/user_data.hpp"
-#include "foundation/state/game_system_manager.hpp"
 #include "screens/home/home_select_controller.hpp"
 
 namespace morvex {
-namespace {
-
-/// The account taken over may not have come as far, nor hold these photos.
-void forgetChoices() {
-    Common::StageID() = 1;
-    GameSystemManager& state = gameState();
-    state.CharacterID_Keep = 1;
-    state.EventMode = false;
-    state.PhotoEffectNum = 0;
-    state.PhotoEffectNum_ = {};
-    state.SetPhotoImage_ = {};
-}
-
-} // namespace
 
 void ModelChange::OnView(ModelChangeType type) {
     for (int index = 0; const Ref<Object>& form : parts_.objs) form->setActive(index++ == static_cast<int>(type));

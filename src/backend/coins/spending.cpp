@@ -6,15 +6,11 @@
 namespace morvex {
 namespace {
 
-CommContoller& queue() {
-    return *CommContoller::Instance();
-}
-
 // Each step queues the next with a copy of the purchase, so the queue alone keeps it alive.
 
 void settle(const Purchase& purchase) {
     refreshCoinView();
-    queue().Wait(purchase.onSettled);
+    requestQueue().Wait(purchase.onSettled);
 }
 
 void buy(const Purchase& purchase, int price, const char* currency, Action<> next) {
@@ -24,18 +20,19 @@ void buy(const Purchase& purchase, int price, const char* currency, Action<> nex
         guarded([&] { invokeIfSet(purchase.onBought, Receipt{price, uses}); });
         next();
     };
-    queue().BuyItem(purchase.catalog, purchase.itemId, price, currency, grant,
-                    [=](ErrorCode) { invokeIfSet(purchase.onRefused); });
+    requestQueue().BuyItem(purchase.catalog, purchase.itemId, price, currency, grant,
+                           [=](ErrorCode) { invokeIfSet(purchase.onRefused); });
 }
 
 /// The service sells an item for one currency only. So the player is lent the price in the working currency, buys with
 /// that, and pays it back in both kinds of coins.
 void buyWithBothKinds(const Purchase& purchase, int price, int free) {
     const auto payBack = [=] {
-        queue().SubtractVirtualCurrency(
+        requestQueue().SubtractVirtualCurrency(
             price - free, free, [=] { settle(purchase); }, [=](ErrorCode) { settle(purchase); });
     };
-    queue().AddUserVirtualCurrency(price, kWorkingCoins, [=](int) { buy(purchase, price, kWorkingCoins, payBack); });
+    requestQueue().AddUserVirtualCurrency(price, kWorkingCoins,
+                                          [=](int) { buy(purchase, price, kWorkingCoins, payBack); });
 }
 
 void pay(const Purchase& purchase, const CatalogItemDate& item, const Balances& balances) {
@@ -56,16 +53,16 @@ bool isForSale(const CatalogItemDate* item) {
 } // namespace
 
 void spendCoins(Purchase purchase) {
-    queue().GetCatalogItems(purchase.catalog, [purchase](const Catalog& catalog) {
+    requestQueue().GetCatalogItems(purchase.catalog, [purchase](const Catalog& catalog) {
         const CatalogItemDate* item = findItem(catalog, purchase.itemId);
         if (!isForSale(item)) return invokeIfSet(purchase.onRefused);
-        queue().GetVirtualCurrency(
+        requestQueue().GetVirtualCurrency(
             [purchase, item = *item](const Balances& balances) { pay(purchase, item, balances); });
     });
 }
 
 void fetchCoinPrice(const std::string& catalog, const std::string& itemId, Action<int> show) {
-    queue().GetCatalogItems(catalog, [=](const Catalog& items) {
+    requestQueue().GetCatalogItems(catalog, [=](const Catalog& items) {
         const CatalogItemDate* item = findItem(items, itemId);
         invokeIfSet(show, isForSale(item) ? item->priceIn(kWorkingCoins) : 0);
     });

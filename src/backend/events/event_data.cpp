@@ -4,6 +4,7 @@
 #include "foundation/master/master_data.hpp"
 #include "foundation/master/stage_records.hpp"
 #include "foundation/transitions/load_controller.hpp"
+#include "service/protocol.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -79,7 +80,8 @@ void EventDataManager::GetAllEventData() {
     CommContoller::Instance()->GetTitleData({kAllEventsKey}, tied(*this, keep));
 }
 
-const EventData* EventDataManager::findEvent(int id) const {
+const EventData* EventDataManager::previousEvent() const {
+    const int id = eventData_.ID == 1 ? service::kEventsInYear : eventData_.ID - 1;
     const auto event = std::ranges::find(eventAllData_, id, &morvex::EventData::ID);
     return event == eventAllData_.end() ? nullptr : &*event;
 }

@@ -35,8 +35,8 @@ public:
 
     const morvex::EventData& EventData() const { return eventData_; }
     const std::vector<morvex::EventData>& eventAllData() const { return eventAllData_; }
-    /// Null if the service lists no such event.
-    const morvex::EventData* findEvent(int id) const;
+    /// The event before the current one; the year's first follows its last. Null if the service lists no such event.
+    const morvex::EventData* previousEvent() const;
 
 private:
     void awake() override;

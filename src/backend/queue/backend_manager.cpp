@@ -97,9 +97,9 @@ ScriptOutcome readScriptOutcome(const Json& result) {
         return object.contains(name) && !object[name].is_null() ? object[name].get<std::string>() : "";
     };
     if (!textIn(result, "error").empty()) return {.error = textIn(result, "error")};
-    const Json returned = result.value("functionResult", Json());
-    if (!returned.is_object()) return {.error = "NoResult"};
-    return {textIn(returned, "Error"), textIn(returned, "Value")};
+    const auto returned = result.find("functionResult");
+    if (returned == result.end() || !returned->is_object()) return {.error = "NoResult"};
+    return {textIn(*returned, "Error"), textIn(*returned, "Value")};
 }
 
 Json pageQuery(const std::string& statistic, int start, int count) {
@@ -141,6 +141,16 @@ void BackendManager::Login(Action<> success, Failure failure, const CallId& id) 
         readLogin, fetchProfile, failure);
 }
 
+void BackendManager::renewLogin(Action<> success, Failure failure) {
+    const auto keepToken = [=, this](const LoginResult& login) {
+        if (login.playerId != UserDate::Instance()->AccountId) return failure(ErrorCode::AccountNotFound);
+        token_ = login.token;
+        success();
+    };
+    ask({"LoginWithDevice"}, {{"deviceId", profile().deviceId()}, {"createAccount", false}}, readLogin, keepToken,
+        failure);
+}
+
 void BackendManager::LoginWithEmailAddress(const std::string& email, const std::string& password, Action<> success,
                                            Failure failure) {
     const auto linkDevice = [=, this](const LoginResult& login) {
@@ -180,9 +190,9 @@ void BackendManager::GetUserDate(const std::string& playerId, const std::optiona
         field<TextsByKey>("data"), success, failure);
 }
 
-void BackendManager::UpdatePlayerStatistics(const std::string& statistic, int value, Action<> success, Failure failure,
-                                            const CallId& id) {
-    const Json entry = {{"name", statistic}, {"value", value}};
+void BackendManager::UpdatePlayerStatistics(const std::string& statistic, int value, int eventId, Action<> success,
+                                            Failure failure, const CallId& id) {
+    const Json entry = {{"name", statistic}, {"value", value}, {"eventId", eventId != 0 ? Json(eventId) : Json()}};
     tell({"UpdatePlayerStatistics", token_, id}, {{"statistics", Json::array({entry})}}, success, failure);
 }
 

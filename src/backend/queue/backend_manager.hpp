@@ -22,6 +22,8 @@ public:
 
     /// `UserDate` holds the account's id and its name, or none, by the time of `success`.
     void Login(Action<> success, Failure failure = {}, const CallId& id = {});
+    /// Gets a new token for the account in play. Fails with `AccountNotFound` if this device no longer opens that one.
+    void renewLogin(Action<> success, Failure failure);
     /// Moves this device to the address's account. Until that has succeeded, calls still go to the old one.
     void LoginWithEmailAddress(const std::string& email, const std::string& password, Action<> success,
                                Failure failure = {});
@@ -34,8 +36,9 @@ public:
     void GetUserDate(const std::string& playerId, const std::optional<std::vector<std::string>>& keys,
                      Action<const TextsByKey&> success, Failure failure = {});
 
-    void UpdatePlayerStatistics(const std::string& statistic, int value, Action<> success, Failure failure = {},
-                                const CallId& id = {});
+    /// `eventId` is 0 for a value that belongs to no particular event.
+    void UpdatePlayerStatistics(const std::string& statistic, int value, int eventId, Action<> success,
+                                Failure failure = {}, const CallId& id = {});
     void GetLeaderboard(const std::string& statistic, int start, int count, Action<const Leaderboard&> success,
                         Failure failure = {});
     void GetLeaderboardAroundPlayer(const std::string& statistic, int count, Action<const Leaderboard&> success,

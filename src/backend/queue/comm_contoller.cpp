@@ -1,8 +1,10 @@
 #include "backend/queue/comm_contoller.hpp"
 
+#include "backend/queue/backend_manager.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/state/game_system_manager.hpp"
+#include "foundation/text/text.hpp"
 
 namespace morvex {
 namespace {
@@ -29,13 +31,31 @@ void CommContoller::DoRequest() {
     failed_ = false;
     ShowUI(requests_.front().uITypes);
     // A copy: a request that needs no call has left the queue before it returns.
-    const Action<> request = requests_.front().request;
-    request();
+    const Request head = requests_.front();
+    tokenRefused_&& head.uITypes != UITypes::Wait ? logInAgainFor(head) : head.request();
+}
+
+void CommContoller::logInAgainFor(const Request& head) {
+    const auto goOn = [this, head] {
+        tokenRefused_ = false;
+        head.request();
+    };
+    BackendManager::Instance()->renewLogin(
+        goOn, [this, head](ErrorCode code) { code == ErrorCode::AccountNotFound ? dropAll() : head.fail(code); });
+}
+
+// Sent under another login, they would spend that account's coins and overwrite its save.
+void CommContoller::dropAll() {
+    tokenRefused_ = false;
+    requests_.clear();
+    HideUI();
+    onAccountLost.emit();
 }
 
 void CommContoller::onFailure(ErrorCode code, const Manner& manner) {
     if (code == manner.endsAtOnce) return CancelRequest(code);
     failed_ = true;
+    if (code == ErrorCode::NotAuthenticated) tokenRefused_ = true;
     ShowUI(manner.failed == UITypes::Retry && isBeyondRetry(code) ? UITypes::RetryOrCancel : manner.failed, code);
 }
 
@@ -78,6 +98,23 @@ void CommContoller::ShowUI(UITypes type, ErrorCode code) {
     }
     currErrorCode_ = code;
     parts_.messageText->setText(GameSystemManager::ErrorCodeCheck(service::nameOf(code)));
+    parts_.advice->setText(textOf(adviceKeyFor(type, code)));
+}
+
+const char* CommContoller::adviceKeyFor(UITypes type, ErrorCode code) {
+    using enum ErrorCode;
+    if (type == UITypes::Cancel) return "Request/Advice/StartAgain";
+    switch (code) {
+    case Success: return "Request/Busy"; // a draw is retried with the panel still up
+    case NotAuthenticated: return "Request/Advice/LoggedOut";
+    case StorageFailure: return "Request/Advice/Storage";
+    case InvalidEmailAddress: return "Request/Advice/BadAddress";
+    case InvalidPassword: return "Request/Advice/BadPassword";
+    case InvalidEmailOrPassword: return "Request/Advice/NoMatch";
+    case EmailAddressNotAvailable: return "Request/Advice/AddressInUse";
+    case AccountAlreadyRegistered: return "Request/Advice/Registered";
+    default: return isBeyondRetry(code) ? "Request/Advice/Refused" : "Request/Advice/Later";
+    }
 }
 
 void CommContoller::ShowUI_Indicator() {

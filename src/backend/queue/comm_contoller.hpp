@@ -34,11 +34,17 @@ public:
         Ref<Object> retryButton;
         Ref<Object> cencelButton;
         Ref<Text> messageText;
+        /// Tells the player what to do about the message, which may be a mere code name.
+        Ref<Text> advice;
         Ref<Object> LoadPanael_IOS;
         float LoadTime = 30;
     };
 
     explicit CommContoller(Setup parts) : parts_(std::move(parts)) {}
+
+    /// The service no longer has the account in play for this device. All requests have been dropped unanswered, so the
+    /// scene that made them can't go on.
+    Signal<> onAccountLost;
 
     /// Runs `action` once every request queued so far has ended: at once if there is none.
     void Wait(Action<> action);
@@ -59,7 +65,8 @@ public:
                      std::function<bool(const TextsByKey&)> accept = {});
 
     // The rankings. Around a player who has no value there are no rows.
-    void UpdatePlayerStatistics(std::string statistic, int value, Action<> success = {});
+    /// With an `eventId` the value counts for that event, even if the next one has begun meanwhile.
+    void UpdatePlayerStatistics(std::string statistic, int value, Action<> success = {}, int eventId = 0);
     void GetLeaderboard(std::string statistic, int start, int count, Action<const Leaderboard&> success);
     void GetLeaderboardAroundPlayer(std::string statistic, int count, Action<const Leaderboard&> success);
     void GetPreviousRanking(std::string statistic, int start, int count, Action<const Leaderboard&> success);
@@ -122,6 +129,8 @@ private:
         Action<> request;
         /// Ends the request, with `Success` or the code that it was cancelled with.
         Action<ErrorCode> callback;
+        /// Fails the present try.
+        Failure fail;
     };
 
     /// How a request looks, and what its failure offers the player.
@@ -141,6 +150,8 @@ private:
 
     void AddRequest(Request request);
     void DoRequest();
+    void logInAgainFor(const Request& head);
+    void dropAll();
     void OnSuccess() { endRequest(ErrorCode::Success); }
     void onFailure(ErrorCode code, const Manner& manner);
     void CancelRequest(ErrorCode code);
@@ -148,6 +159,7 @@ private:
     void PopRequestAndDoNext();
 
     void ShowUI(UITypes type, ErrorCode code = ErrorCode::Success);
+    static const char* adviceKeyFor(UITypes type, ErrorCode code);
     void HideUI() { object().setActive(false); }
     void Load_IOS() { parts_.LoadPanael_IOS->setActive(true); }
 
@@ -155,7 +167,13 @@ private:
     CommuData data_;
     std::deque<Request> requests_;
     bool failed_ = false;
+    /// The service has forgotten our login, so the next call has to log in first.
+    bool tokenRefused_ = false;
     ErrorCode currErrorCode_ = ErrorCode::Success;
 };
+
+inline CommContoller& requestQueue() {
+    return *CommContoller::Instance();
+}
 
 } // namespace morvex

@@ -53,6 +53,7 @@ void CommContoller::enqueue(Action<Result...> success, Failure failure, Manner m
         .uITypes = manner.running,
         .request = [=] { call(attempt); },
         .callback = [=](ErrorCode code) { code == ErrorCode::Success ? (*handOn)() : invokeIfSet(failure, code); },
+        .fail = attempt.failed,
     });
 }
 
@@ -109,9 +110,9 @@ void CommContoller::GetUserData(std::string playerId, std::vector<std::string> k
     });
 }
 
-void CommContoller::UpdatePlayerStatistics(std::string statistic, int value, Action<> success) {
+void CommContoller::UpdatePlayerStatistics(std::string statistic, int value, Action<> success, int eventId) {
     enqueue(success, [=](const auto& attempt) {
-        backend().UpdatePlayerStatistics(statistic, value, attempt.done, attempt.failed, attempt.id);
+        backend().UpdatePlayerStatistics(statistic, value, eventId, attempt.done, attempt.failed, attempt.id);
     });
 }
 

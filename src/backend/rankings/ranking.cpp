@@ -19,7 +19,7 @@ constexpr float kShortestSwipe = 30;
 constexpr const char* kLoading = "Ranking/Loading";
 
 std::string previousNotation() {
-    const EventData* previous = EventDataManager::Instance()->findEvent(currentEvent().ID - 1);
+    const EventData* previous = EventDataManager::Instance()->previousEvent();
     return previous ? previous->Notation : "";
 }
 
@@ -139,9 +139,7 @@ void RankingWindowController::OnMyRankingButton() {
 }
 
 void RankingWindowController::turnPage(int direction) {
-    const bool isFirstEvent = currentEvent().ID == 1;
-    const int pages = isFirstEvent ? kPreviousEvent : kPageCount;
-    selectPage((page_ + direction + pages) % pages);
+    selectPage((page_ + direction + kPageCount) % kPageCount);
     OnTopRankingButton();
 }
 
@@ -163,7 +161,7 @@ void RankingWindowController::RankingUpdate(bool my_only) {
         ranking.OnView({.statistic = kScoreStatistic, .notation = "点"}, my_only);
     } else if (page_ == kEvent) {
         ranking.OnView({.statistic = kEventStatistic, .notation = currentEvent().Notation}, my_only);
-    } else if (currentEvent().ID > 1) {
+    } else if (currentEvent().ID != 0) {
         ranking.OnView({.statistic = kEventStatistic, .previous = true, .notation = previousNotation()}, my_only);
     } else {
         ranking.clear("Ranking/NoEvent");

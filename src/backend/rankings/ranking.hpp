@@ -2,6 +2,7 @@
 
 #include "backend/queue/values.hpp"
 #include "foundation/windows/window.hpp"
+#include "service/protocol.hpp"
 
 #include <array>
 
@@ -10,8 +11,8 @@ namespace morvex {
 class ScrollView;
 class Text;
 
-inline constexpr const char* kScoreStatistic = "スコアランキング";
-inline constexpr const char* kEventStatistic = "EventRanking1";
+using service::kEventStatistic;
+using service::kScoreStatistic;
 
 /// One row of a ranking. The player's own row under the list is one too.
 class RankingPrefabController : public Component {

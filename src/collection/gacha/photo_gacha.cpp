@@ -26,10 +26,6 @@ constexpr const char* kTicket = "Gacha";
 constexpr int kFirstRevealVoice = 351;
 constexpr int kVoicesPerRarity = 3;
 
-CommContoller& queue() {
-    return *CommContoller::Instance();
-}
-
 const char* dropTable(Gacha_Type type) {
     return type == Gacha_Type::Normal ? "Morvex_SyasinDas_N" : "Morvex_SyasinDas_E";
 }
@@ -41,7 +37,7 @@ bool earnedBonus(const Photo& photo) {
 void OnPhotoFuel_GachaResult(const Photo& photo) {
     setTimesDrawn(photo, timesDrawn(photo) + 1);
     if (earnedBonus(photo)) {
-        queue().AddUserVirtualCurrency(GachaPanellController::kBonusCoins, kFreeCoins);
+        requestQueue().AddUserVirtualCurrency(GachaPanellController::kBonusCoins, kFreeCoins);
         refreshCoinView();
     }
     userData().UpdateModifiedSaveData();
@@ -79,17 +75,18 @@ void GachaPanellController::OnGachaButton(Gacha_Type type) {
     offer.GachaPanel->setActive(true);
     fetchCoinPrice(kTicket, kTicket,
                    tied(*this, [&offer](int price) { offer.priceText->setText(std::to_string(price)); }));
-    queue().GetGachaOdds(dropTable(type), tied(*this, [&offer](const std::array<int, kRarities>& odds) {
-                             for (int i = 0; i < kRarities; ++i)
-                                 offer.oddsTexts[i]->setText(textOf("Shasindas/Odds/Percent", std::to_string(odds[i])));
-                         }));
+    requestQueue().GetGachaOdds(dropTable(type), tied(*this, [&offer](const std::array<int, kRarities>& odds) {
+                                    for (int i = 0; i < kRarities; ++i)
+                                        offer.oddsTexts[i]->setText(
+                                            textOf("Shasindas/Odds/Percent", std::to_string(odds[i])));
+                                }));
 }
 
 void GachaPanellController::OnGachaStart(Gacha_Type type) {
     if (std::exchange(playing_gacha, true)) return;
     playing_gacha_type = type;
     // A ticket is left over if the game was closed, or the draw cancelled, after the payment. It is used first.
-    queue().GetUserInventory(
+    requestQueue().GetUserInventory(
         tied(*this, [this](const Inventory& inventory) { usesOf(inventory, kTicket) > 0 ? NowGacha() : BuyGacha(); }));
 }
 
@@ -115,7 +112,8 @@ void GachaPanellController::NowGacha() {
         if (photo) OnPhotoFuel_GachaResult(*photo);
         if (self) photo ? self->onDrawn(*photo) : self->endDraw();
     };
-    queue().Gacha(kPhotoCatalog, dropTable(playing_gacha_type), receive, tied(*this, &GachaPanellController::endDraw));
+    requestQueue().Gacha(kPhotoCatalog, dropTable(playing_gacha_type), receive,
+                         tied(*this, &GachaPanellController::endDraw));
 }
 
 void GachaPanellController::onDrawn(const Photo& photo) {
@@ -124,7 +122,7 @@ void GachaPanellController::onDrawn(const Photo& photo) {
 }
 
 Routine GachaPanellController::GachaAnim(const Photo* photo) {
-    co_await waitUntil([] { return queue().isIdle(); });
+    co_await waitUntil([] { return requestQueue().isIdle(); });
     co_await waitSeconds(0.1f);
     machine(playing_gacha_type).GachaEffect->setTrigger(machine(playing_gacha_type).trigger);
     Sound::PlaySE_GachaSpin();

@@ -1,5 +1,6 @@
 #include "scenes/backend/request_overlay.hpp"
 
+#include "backend/account/login.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "engine/animation/animator.hpp"
 #include "scenes/kit/kit.hpp"
@@ -35,20 +36,23 @@ BusySign addBusySign(Object& overlay) {
 struct ErrorPanel {
     Object& root;
     Text& message;
+    Text& advice;
     Button& retry;
     Button& cancel;
 };
 
 ErrorPanel addErrorPanel(Object& overlay) {
-    const kit::Popup popup = kit::popup(overlay, "Panels", {.title = "Request/Failed", .height = 500});
-    kit::picture(popup.body, "Icon", "Icons/sweat", {.at = {0, 156}, .size = {92, 92}});
-    Object& well = kit::well(popup.body, "Message", {0, 34}, {480, 128});
-    Text& message = kit::label(well, "Text", {.size = {450, 116}, .font = 26});
+    const kit::Popup popup = kit::popup(overlay, "Panels", {.title = "Request/Failed", .height = 570});
+    kit::picture(popup.body, "Icon", "Icons/sweat", {.at = {0, 192}, .size = {92, 92}});
+    Object& well = kit::well(popup.body, "Message", {0, 84}, {480, 104});
+    Text& message = kit::label(well, "Text", {.size = {450, 92}, .font = 26});
+    Text& advice =
+        kit::label(popup.body, "Advice", {.at = {0, -20}, .size = {490, 76}, .font = 22, .color = kit::kNavy});
 
-    Object& choices = popup.body.child("Choices", {.at = {0, -134}, .size = {320, 0}});
+    Object& choices = popup.body.child("Choices", {.at = {0, -166}, .size = {320, 0}});
     choices.add<ListLayout>({.spacing = 12});
     return {
-        popup.root, message, kit::button(choices, "RetryButton", {.label = "Request/Retry", .size = {320, 76}}),
+        popup.root, message, advice, kit::button(choices, "RetryButton", {.label = "Request/Retry", .size = {320, 76}}),
         kit::button(choices, "CancelButton",
                     {.label = "Request/Cancel", .size = {320, 76}, .color = kit::kSky, .sound = kSeId_CloseWindow})};
 }
@@ -78,10 +82,12 @@ void addRequestOverlay(Object& scene) {
         .retryButton = error.retry.object(),
         .cencelButton = error.cancel.object(),
         .messageText = error.message,
+        .advice = error.advice,
         .LoadPanael_IOS = addLongLoadPanel(overlay),
     });
     error.retry.onClick(queue, &CommContoller::OnRetry);
     error.cancel.onClick(queue, &CommContoller::OnCancel);
+    queue.onAccountLost(queue, &startOverAtTitle);
 }
 
 } // namespace morvex

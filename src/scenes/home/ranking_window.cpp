@@ -110,7 +110,7 @@ void addExternalRanking(const kit::WindowFrame& frame) {
 void addRankingWindow(Object& canvas) {
     const auto frame = kit::window(canvas, "RankingPanel", {.title = "Ranking/Title", .height = 920});
     Object& body = frame.body;
-    const EventData* previous = EventDataManager::Instance()->findEvent(currentEvent().ID - 1);
+    const EventData* previous = EventDataManager::Instance()->previousEvent();
     auto& window = frame.root.add<RankingWindowController>({
         .window = frame.parts(),
         .ranking = addList(body),

@@ -29,12 +29,8 @@ constexpr int kTitleMusic = 1;
 constexpr const char* kMaintenance = "Maintenance";
 constexpr const char* kVersion = "Version";
 
-CommContoller& queue() {
-    return *CommContoller::Instance();
-}
-
 void leaveDirectly(std::string scene) {
-    queue().SetStressImage();
+    requestQueue().SetStressImage();
     changeScene(std::move(scene), TYPE_BLACK);
 }
 
@@ -47,8 +43,8 @@ void TitleController::start() {
 }
 
 Routine TitleController::open() {
-    queue().SetBlack(false);
-    queue().ShowUI_Indicator_Second();
+    requestQueue().SetBlack(false);
+    requestQueue().ShowUI_Indicator_Second();
     co_await waitUntil([this] { return wait_; });
 
     SoundSystemManager::LoadBgm("Kestrin", "M1_RecRough190305");
@@ -60,12 +56,12 @@ Routine TitleController::open() {
 }
 
 void TitleController::update() {
-    if (queue().IsLogin()) parts_.UserIdText->setText(UserDate::Instance()->AccountId);
+    if (requestQueue().IsLogin()) parts_.UserIdText->setText(UserDate::Instance()->AccountId);
 }
 
 void TitleController::ChkTitleData() {
-    queue().SetBlack(false);
-    queue().GetTitleData({kMaintenance, kVersion}, tied(*this, &TitleController::onTitleData));
+    requestQueue().SetBlack(false);
+    requestQueue().GetTitleData({kMaintenance, kVersion}, tied(*this, &TitleController::onTitleData));
 }
 
 void TitleController::onTitleData(const TextsByKey& data) {
@@ -97,7 +93,7 @@ void TitleController::leave(std::string route) {
 
     load_wait_ = true;
     loadRoute() = std::move(route);
-    queue().SetStressImage();
+    requestQueue().SetStressImage();
     after(playVoice(17, 24), &TitleController::Load_Fade);
     onLeaving.emit();
 }

@@ -1,5 +1,6 @@
 #include "service/core/call.hpp"
 #include "service/core/secrets.hpp"
+#include "service/protocol.hpp"
 
 #include <algorithm>
 
@@ -10,16 +11,8 @@ constexpr int kTokensKept = 50;
 constexpr std::size_t kMaxCredentialBytes = 1024;
 constexpr std::size_t kMaxEmailBytes = 254;
 constexpr std::size_t kMinPasswordLength = 8, kMaxPasswordLength = 100;
-constexpr std::size_t kMinNameLength = 3, kMaxNameLength = 10;
 constexpr std::size_t kMaxValueBytes = 256 << 10;
 constexpr int kMaxKeysPerAccount = 32;
-
-/// In UTF-16 code units, as the game counts. The JSON reader has already refused invalid UTF-8.
-std::size_t lengthOf(std::string_view text) {
-    std::size_t units = 0;
-    for (unsigned char byte : text) units += byte >= 0xf0 ? 2 : (byte & 0xc0) != 0x80;
-    return units;
-}
 
 bool isControl(unsigned char byte) {
     return byte < 0x20 || byte == 0x7f;
@@ -120,7 +113,7 @@ Json getPlayerProfile(Call& call, const Arguments& arguments) {
 
 Json updateDisplayName(Call& call, const Arguments& arguments) {
     const std::string name = arguments.text("displayName");
-    require(lengthOf(name) >= kMinNameLength && lengthOf(name) <= kMaxNameLength);
+    require(hasNameLength(name));
     require(std::ranges::none_of(name, isControl));
     require(!call.store.number("SELECT id FROM accounts WHERE display_name = ? AND id != ?", name, call.account),
             ErrorCode::NameNotAvailable);

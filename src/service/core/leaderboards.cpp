@@ -1,4 +1,5 @@
 #include "service/core/call.hpp"
+#include "service/protocol.hpp"
 
 #include <algorithm>
 
@@ -16,8 +17,8 @@ struct Board {
 /// any player, so a previous one always exists.
 Board currentBoard(const Call& call, const std::string& name) {
     using namespace std::chrono;
-    if (name == "スコアランキング") return {name, 0};
-    require(name == "EventRanking1", ErrorCode::StatisticNotFound);
+    if (name == kScoreStatistic) return {name, 0};
+    require(name == kEventStatistic, ErrorCode::StatisticNotFound);
     return {name, std::max(1, static_cast<int>((call.month() - 1970y / January).count()))};
 }
 
@@ -27,6 +28,16 @@ Board boardIn(const Call& call, const Arguments& arguments) {
         const int version = arguments.integer("version");
         require(version >= 0 && version <= board.version, ErrorCode::LeaderboardVersionNotAvailable);
         board.version = version;
+    }
+    return board;
+}
+
+/// A game can run on into the next month. What it measures then by the old event's rule belongs to the old ranking.
+Board boardToPostTo(const Call& call, const Arguments& statistic) {
+    Board board = currentBoard(call, statistic.text("name"));
+    if (board.name == kEventStatistic && statistic.has("eventId")) {
+        const int eventId = statistic.integer("eventId", 1, kEventsInYear);
+        board.version -= (call.currentEventId() - eventId + kEventsInYear) % kEventsInYear;
     }
     return board;
 }
@@ -64,7 +75,7 @@ Json updatePlayerStatistics(Call& call, const Arguments& arguments) {
     require(statistics.is_array() && statistics.size() <= kMaxRows);
     for (const Json& entry : statistics) {
         const Arguments statistic(entry);
-        const Board board = currentBoard(call, statistic.text("name"));
+        const Board board = boardToPostTo(call, statistic);
         const int value = statistic.integer("value");
         const auto best =
             call.store.number("SELECT value FROM statistics WHERE name = ? AND version = ? AND account = ?", board.name,

@@ -1,6 +1,7 @@
 #include "stage/result/result_controller.hpp"
 
 #include "backend/coins/coin_views.hpp"
+#include "backend/events/event_data.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "backend/rankings/ranking.hpp"
 #include "engine/animation/animator.hpp"
@@ -62,7 +63,7 @@ void ResultController::postStatistic() {
     if (!gameState().EventMode) {
         CommContoller::Instance()->UpdatePlayerStatistics(kScoreStatistic, currentPlay().Score);
     } else if (const auto rule = eventRule()) {
-        CommContoller::Instance()->UpdatePlayerStatistics(kEventStatistic, measureOf(*rule));
+        CommContoller::Instance()->UpdatePlayerStatistics(kEventStatistic, measureOf(*rule), {}, currentEvent().ID);
     }
 }
 
