@@ -97,12 +97,19 @@ Object& addTray(Object& scene) {
     return frame;
 }
 
-// Blocks that touch in the air count as landed, so a zone across the tray would be set off by one that only falls
-// through it. They all fly leftwards: only a heap that has grown up the low right wall, over which it will spill, comes
-// here.
+// Blocks that touch in the air count as landed, and a block that lands inside a zone never enters it: so each zone is
+// a ladder of thin rungs, entered again by every block that rolls, bounces or is pushed up at that height. They lie
+// against the low right wall, over which the heap will spill.
+void addRungs(Object& frame, const char* name, float width, float lowest, float highest) {
+    Object& zone = frame.child(name);
+    for (float rung = lowest; rung <= highest + 0.001f; rung += 0.1f) {
+        addTrigger(zone, "Rung", {{kTray.max.x - width, rung}, {kTray.max.x, rung + 0.02f}}).name = name;
+    }
+}
+
 void addPitchZones(Object& frame) {
-    addTrigger(frame, kPitchZoneName, {kTray.max - Vec2{0.6f, 0.85f}, kTray.max - Vec2{0, 0.65f}});
-    addTrigger(frame, kPinchZoneName, {kTray.max - Vec2{0.1f, 0.1f}, kTray.max + Vec2{0, 0.1f}});
+    addRungs(frame, kPitchZoneName, 1.2f, kTray.max.y - 1.0f, kTray.max.y - 0.5f);
+    addRungs(frame, kPinchZoneName, 0.6f, kTray.max.y - 0.2f, kTray.max.y - 0.1f);
 }
 
 Object& addGutter(Object& scene) {
