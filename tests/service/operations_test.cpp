@@ -128,6 +128,10 @@ TEST_P(Operations, TheRankingKeepsEachPlayersBestAndPutsTheEarlierOfATieFirst) {
     EXPECT_EQ(playersOn(aoi.call("GetLeaderboard", page)), std::vector({ren.id}));
     EXPECT_EQ(aoi.call("GetLeaderboardAroundPlayer", ownRow)["leaderboard"],
               Json({{{"playerId", aoi.id}, {"displayName", nullptr}, {"statValue", 500}, {"position", 2}}}));
+    const Json threeRows = {{"statisticName", score}, {"maxResultsCount", 3}};
+    EXPECT_EQ(playersOn(ren.call("GetLeaderboardAroundPlayer", threeRows)), std::vector({mio.id, ren.id, aoi.id}));
+    EXPECT_EQ(playersOn(aoi.call("GetLeaderboardAroundPlayer", threeRows)), std::vector({ren.id, aoi.id}));
+    EXPECT_EQ(playersOn(mio.call("GetLeaderboardAroundPlayer", threeRows)), std::vector({mio.id, ren.id, aoi.id}));
     page["version"] = -1;
     EXPECT_EQ(aoi.attempt("GetLeaderboard", page), LeaderboardVersionNotAvailable);
 }

@@ -42,6 +42,16 @@ Board boardToPostTo(const Call& call, const Arguments& statistic) {
     return board;
 }
 
+Json entriesFrom(SQLite::Statement& rows, std::int64_t start, int version) {
+    Json entries = Json::array();
+    for (std::int64_t position = start; rows.executeStep(); ++position)
+        entries.push_back({{"playerId", rows.getColumn(0).getString()},
+                           {"displayName", rows.isColumnNull(1) ? Json() : Json(rows.getColumn(1).getString())},
+                           {"statValue", rows.getColumn(2).getInt()},
+                           {"position", position}});
+    return {{"version", version}, {"leaderboard", std::move(entries)}};
+}
+
 Json page(Call& call, const Board& board, std::int64_t start, int count) {
     // The inner query skips the leading rows in the index alone; only the page's rows look up their account.
     auto rows = call.store.query(R"(
@@ -51,21 +61,48 @@ Json page(Call& call, const Board& board, std::int64_t start, int count) {
         JOIN accounts ON accounts.id = account
         ORDER BY value DESC, reached)",
                                  board.name, board.version, count, start);
-    Json entries = Json::array();
-    for (std::int64_t position = start; rows.executeStep(); ++position)
-        entries.push_back({{"playerId", rows.getColumn(0).getString()},
-                           {"displayName", rows.isColumnNull(1) ? Json() : Json(rows.getColumn(1).getString())},
-                           {"statValue", rows.getColumn(2).getInt()},
-                           {"position", position}});
-    return {{"version", board.version}, {"leaderboard", std::move(entries)}};
+    return entriesFrom(rows, start, board.version);
 }
 
-std::optional<std::int64_t> positionOf(Call& call, const Board& board, AccountId account) {
-    return call.store.number(R"(
-        SELECT (SELECT count(*) FROM statistics WHERE name = ?1 AND version = ?2 AND value > own.value) +
-               (SELECT count(*) FROM statistics WHERE name = ?1 AND version = ?2 AND value = own.value AND id < own.id)
-        FROM statistics AS own WHERE name = ?1 AND version = ?2 AND account = ?3)",
-                             board.name, board.version, account);
+struct Entry {
+    std::int64_t id;
+    std::int64_t value;
+};
+
+std::optional<Entry> entryOf(Call& call, const Board& board, AccountId account) {
+    auto row = call.store.query("SELECT id, value FROM statistics WHERE name = ? AND version = ? AND account = ?",
+                                board.name, board.version, account);
+    if (!row.executeStep()) return std::nullopt;
+    return Entry{row.getColumn(0).getInt64(), row.getColumn(1).getInt64()};
+}
+
+/// Rows rank by value, and an earlier row ahead of a later one with the same value.
+std::int64_t positionOf(Call& call, const Board& board, const Entry& own) {
+    return call.store
+        .number(R"(
+        SELECT (SELECT count(*) FROM statistics WHERE name = ?1 AND version = ?2 AND value > ?3) +
+               (SELECT count(*) FROM statistics WHERE name = ?1 AND version = ?2 AND value = ?3 AND id < ?4))",
+                board.name, board.version, own.value, own.id)
+        .value_or(0);
+}
+
+/// Walks the index both ways from the player's own row, so that a row far down costs no more than one at the top.
+Json pageAround(Call& call, const Board& board, const Entry& own, int count) {
+    const std::int64_t position = positionOf(call, board, own);
+    const std::int64_t ahead = std::min<std::int64_t>(position, count / 2);
+    auto rows = call.store.query(R"(
+        SELECT player_id, display_name, value
+        FROM (SELECT * FROM (SELECT id AS reached, account, value FROM statistics
+                             WHERE name = ?1 AND version = ?2 AND (value > ?3 OR (value = ?3 AND id < ?4))
+                             ORDER BY value, id DESC LIMIT ?5)
+              UNION ALL
+              SELECT * FROM (SELECT id AS reached, account, value FROM statistics
+                             WHERE name = ?1 AND version = ?2 AND (value < ?3 OR (value = ?3 AND id >= ?4))
+                             ORDER BY value DESC, id LIMIT ?6))
+        JOIN accounts ON accounts.id = account
+        ORDER BY value DESC, reached)",
+                                 board.name, board.version, own.value, own.id, ahead, count - ahead);
+    return entriesFrom(rows, position - ahead, board.version);
 }
 
 } // namespace
@@ -95,9 +132,8 @@ Json getLeaderboard(Call& call, const Arguments& arguments) {
 Json getLeaderboardAroundPlayer(Call& call, const Arguments& arguments) {
     const Board board = boardIn(call, arguments);
     const int count = arguments.integer("maxResultsCount", 1, kMaxRows);
-    const auto position = positionOf(call, board, call.playerIn(arguments));
-    if (!position) return page(call, board, 0, 0);
-    return page(call, board, std::max<std::int64_t>(0, *position - count / 2), count);
+    const auto own = entryOf(call, board, call.playerIn(arguments));
+    return own ? pageAround(call, board, *own, count) : page(call, board, 0, 0);
 }
 
 } // namespace morvex::service
