@@ -160,7 +160,7 @@ struct EventMasterRecord {
     std::string OfficeImage;
     std::string MainOfficeImage;
     std::string Banner;
-    int GameRule = 0;
+    int GameRule = 0; ///< What is ranked: 1 score, 2 blocks, 3 combo, 4 blocks of one kind, 5 skill uses, 6 time.
     std::array<int, 5> EnemyID{}; ///< The first and the last bound the kinds that fall.
     std::string Prize_ItemID;
     std::string GameRuleName;
