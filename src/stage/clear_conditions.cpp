@@ -101,7 +101,7 @@ void PauseClearController::EventModeTextCondions() {
         const int kind = masterRecord<EventMasterRecord>(currentEvent().ID).EnemyID.front();
         target = textOf("Main/EventDeleteStress_NamePass", std::to_string(kind - 1));
     }
-    parts_.clearConditions->setText(textOf(fmt::format("Main/Conditions/EventContents{}", static_cast<int>(*rule))));
+    parts_.clearConditions->setText(conditionText(*rule));
     parts_.clearConditions_Count->setText(target + measureText(*rule));
 }
 

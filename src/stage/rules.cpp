@@ -7,8 +7,11 @@
 #include "foundation/master/cursors.hpp"
 #include "foundation/master/master_data.hpp"
 #include "foundation/state/game_system_manager.hpp"
+#include "foundation/text/text.hpp"
 #include "puzzle/chain/draw_line.hpp"
 #include "puzzle/play_manager.hpp"
+
+#include <fmt/format.h>
 
 namespace morvex {
 
@@ -34,6 +37,10 @@ int measureOf(EventRule rule) {
 std::string measureText(EventRule rule) {
     return rule == EventRule::Time ? EventTimeController::Instance()->timerText->text()
                                    : std::to_string(measureOf(rule));
+}
+
+std::string conditionText(EventRule rule) {
+    return textOf(fmt::format("Main/Conditions/EventContents{}", static_cast<int>(rule)));
 }
 
 bool targetsMet() {

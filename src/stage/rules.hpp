@@ -14,6 +14,8 @@ std::optional<EventRule> eventRule();
 int measureOf(EventRule rule);
 /// The same as the player reads it, with the time as the stopwatch shows it.
 std::string measureText(EventRule rule);
+/// The condition that the rule sets in place of a stage's first one.
+std::string conditionText(EventRule rule);
 
 /// Whether the play has met every target of the stage.
 bool targetsMet();

@@ -8,6 +8,7 @@
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/text/text.hpp"
 #include "screens/skills/skill_choice.hpp"
+#include "stage/rules.hpp"
 
 namespace morvex {
 
@@ -40,8 +41,7 @@ void StageSelectPanelContoroller::afterOpening() {
 }
 
 void StageSelectPanelContoroller::EventModeTextCondions() {
-    const std::string key = "Main/Conditions/EventContents" + std::to_string(gameState().EventRuleNum);
-    if (masterTable<TextMasterRecord>().Find(key)) parts_.clearConditions->setText(textOf(key));
+    if (const auto rule = eventRule()) parts_.clearConditions->setText(conditionText(*rule));
 }
 
 void StageSelectPanelContoroller::StartBounusMcoinSet() {
