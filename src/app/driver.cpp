@@ -26,7 +26,13 @@ GameOptions onSimulatedTime(GameOptions options) {
 Driver::Driver(const GameOptions& options) : game_(onSimulatedTime(options)) {}
 
 void Driver::frames(int count) {
-    while (count-- > 0) game_.engine().step();
+    for (; count > 0; --count) {
+        if (runner_) {
+            runner_(game_.engine());
+        } else {
+            game_.engine().step();
+        }
+    }
 }
 
 bool Driver::runUntil(const std::function<bool()>& condition, double timeLimit) {

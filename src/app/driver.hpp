@@ -40,6 +40,8 @@ public:
     explicit Driver(const GameOptions& options);
 
     void frames(int count);
+    /// From now on `runner` runs each frame in place of a bare step, so that a benchmark can draw and time each one.
+    void runFramesWith(std::function<void(Engine&)> runner) { runner_ = std::move(runner); }
     void seconds(double duration) { frames(static_cast<int>(std::lround(duration * kFramesPerSecond))); }
     /// Runs frames until the condition holds; false if it still does not after that many seconds.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, double timeLimit = 30);
@@ -81,6 +83,7 @@ public:
 
 private:
     Game game_;
+    std::function<void(Engine&)> runner_;
 };
 
 } // namespace morvex

@@ -4,6 +4,7 @@
 #include "engine/core/application.hpp"
 #include "engine/draw/display.hpp"
 #include "engine/draw/screen.hpp"
+#include "foundation/util/log_util.hpp"
 
 #include <fmt/format.h>
 
@@ -45,11 +46,16 @@ void runInWindow(Game& game) {
     Screen screen;
     Pacer pacer;
     std::set<std::string> printed;
+    bool shown = false;
     while (!application().quitRequested()) {
         const double seconds = pacer.waitForNextFrame();
         display.pumpEvents();
         game.engine().step(seconds);
-        if (display.isVisible()) display.present(screen.draw());
+        if (display.isVisible()) {
+            display.present(screen.draw());
+            // The time from the start to this line is the time to the first frame.
+            if (!std::exchange(shown, true)) LogUtil::Log("The first frame is on the screen", LogUtil::INFO);
+        }
         printNewProblems(printed);
     }
     game.quit();

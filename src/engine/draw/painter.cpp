@@ -97,13 +97,14 @@ Layer opacity(Color color) {
 
 /// Draws a box of `source`; `map` leads from that box's pixels to the target's. An upright one ends on whole pixels,
 /// so that neighbours meet without a seam, and at its own size it is copied unfiltered, which keeps it sharp.
-void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect& box, const Transform& map,
-             Color color) {
+void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect& box, const Transform& map, Color color,
+             PaintWatcher* watcher) {
     const bool upright = isUpright(map);
     const Rect covered = map.bounds({{}, box.size()});
     const Rect whole = snapped(upright ? covered : Rect{covered.min - uniform(1), covered.max + uniform(1)});
     const Rect shown = whole.intersection(clipBox(target, clip));
     if (shown.empty() || std::abs(map.determinant()) < 1e-6f) return;
+    if (watcher) watcher->picture(source, box, map, color, shown);
 
     const Layer layer = coloured(layerOf(source, box), color);
     Vec2 from;
@@ -128,13 +129,25 @@ public:
         }
     }
 
-    void fill(Color color) const {
+    void fill(Color color, PaintWatcher* watcher) const {
         if (box_.empty() || triangles_.empty()) return;
+        if (watcher) tell(*watcher, color);
         pixman_composite_triangles(PIXMAN_OP_OVER, solid(color).get(), layerOf(target_, box_).get(), PIXMAN_a8, 0, 0, 0,
                                    0, static_cast<int>(triangles_.size()), triangles_.data());
     }
 
 private:
+    void tell(PaintWatcher& watcher, Color color) const {
+        std::vector<Vec2> corners;
+        for (const pixman_triangle_t& triangle : triangles_) {
+            for (const pixman_point_fixed_t& corner : {triangle.p1, triangle.p2, triangle.p3}) {
+                corners.push_back(box_.min + Vec2{static_cast<float>(pixman_fixed_to_double(corner.x)),
+                                                  static_cast<float>(pixman_fixed_to_double(corner.y))});
+            }
+        }
+        watcher.triangles(corners, color, box_);
+    }
+
     pixman_point_fixed_t fixed(Vec2 point) const {
         const auto convert = [](float value) { return pixman_double_to_fixed(std::clamp(value, -4096.f, 4096.f)); };
         const Vec2 pixel = map_ * point;
@@ -155,7 +168,8 @@ std::array<float, 4> sliceEdges(float from, float to, float first, float last) {
 
 } // namespace
 
-Painter::Painter(Bitmap& target) : target_(&target), clip_(Rect::around({}, target.size())) {}
+Painter::Painter(Bitmap& target, PaintWatcher* watcher)
+    : target_(&target), watcher_(watcher), clip_(Rect::around({}, target.size())) {}
 
 Painter Painter::transformed(const Transform& inner) const {
     Painter painter = *this;
@@ -190,7 +204,7 @@ void Painter::draw(const Bitmap& bitmap, const Rect& area, Color color) const {
     if (std::max(map.xAxis.length(), map.yAxis.length()) < kSmallestScale && bitmap.width() * bitmap.height() > 1) {
         draw(bitmap.halved(), area, color);
     } else {
-        drawBox(*target_, clip_, bitmap, boxOf(bitmap), map, tint_ * color);
+        drawBox(*target_, clip_, bitmap, boxOf(bitmap), map, tint_ * color, watcher_);
     }
 }
 
@@ -211,7 +225,8 @@ void Painter::drawSliced(const Bitmap& bitmap, const Rect& area, const Insets& b
             const Rect box = snapped(Rect{{columns[column], rows[row]}, {columns[column + 1], rows[row + 1]}});
             const Rect part{{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}};
             if (box.empty() || part.empty()) continue;
-            drawBox(*target_, clip_, bitmap, box, toPixels(*target_) * transform_ * laidOver(box, part), tint_ * color);
+            drawBox(*target_, clip_, bitmap, box, toPixels(*target_) * transform_ * laidOver(box, part), tint_ * color,
+                    watcher_);
         }
     }
 }
@@ -223,6 +238,7 @@ void Painter::drawTiled(const Picture& picture, const Rect& area, Vec2 tile, Vec
     const Vec2 corner = area.min - Vec2{std::fmod(offset.x, 1.f), std::fmod(offset.y, 1.f)} * tile;
     const Transform map = toPixels(*target_) * transform_ * laidOver(boxOf(bitmap), {corner, corner + tile});
 
+    if (watcher_) watcher_->tiles(bitmap, map, tint_ * color, shown);
     const Layer layer = coloured(layerOf(bitmap, boxOf(bitmap)), tint_ * color);
     pixman_image_set_repeat(layer.get(), PIXMAN_REPEAT_NORMAL);
     sampleThrough(layer, map.inverse() * Transform::of(shown.min));
@@ -236,13 +252,15 @@ void Painter::fill(const Rect& area, Color color) const {
         return fillConvex(corners, color);
     }
     const Rect shown = clipBox(*target_, clipped(area).clip_);
-    if (!shown.empty()) blend(PIXMAN_OP_OVER, solid(tint_ * color), nullptr, layerOf(*target_, shown));
+    if (shown.empty()) return;
+    if (watcher_) watcher_->fill(tint_ * color, shown);
+    blend(PIXMAN_OP_OVER, solid(tint_ * color), nullptr, layerOf(*target_, shown));
 }
 
 void Painter::fillConvex(std::span<const Vec2> corners, Color color) const {
     Shape shape(*target_, clip_, transform_);
     shape.add(corners);
-    shape.fill(tint_ * color);
+    shape.fill(tint_ * color, watcher_);
 }
 
 void Painter::drawLine(std::span<const Vec2> points, float width, Color color) const {
@@ -258,7 +276,7 @@ void Painter::drawLine(std::span<const Vec2> points, float width, Color color) c
         const Vec2 aside = Vec2{-along.y, along.x} * (width / 2 / along.length());
         shape.add(std::array{points[i - 1] + aside, points[i] + aside, points[i] - aside, points[i - 1] - aside});
     }
-    shape.fill(tint_ * color);
+    shape.fill(tint_ * color, watcher_);
 }
 
 } // namespace morvex

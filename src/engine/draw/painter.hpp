@@ -20,13 +20,30 @@ struct Insets {
     static constexpr Insets all(float width) { return {width, width, width, width}; }
 };
 
+/// Told what a painter puts on its target, for a tool that draws the same by other means. All is in the target's pixels
+/// from its top left, with y down; `clip` is the box that the drawing may change. A source may be gone once the call
+/// has returned.
+class PaintWatcher {
+public:
+    virtual ~PaintWatcher() = default;
+    /// `map` leads from the pixels of `box`, a part of the source, to the target's.
+    virtual void picture(const Bitmap& source, const Rect& box, const Transform& map, Color color,
+                         const Rect& clip) = 0;
+    /// The source repeated; `map` leads from one copy's pixels to the target's.
+    virtual void tiles(const Bitmap& source, const Transform& map, Color color, const Rect& clip) = 0;
+    /// Three corners a triangle.
+    virtual void triangles(std::span<const Vec2> corners, Color color, const Rect& clip) = 0;
+    virtual void fill(Color color, const Rect& clip) = 0;
+};
+
 /// Draws into a bitmap, anti-aliased and filtered; the target's origin is its middle, with y up. A painter is a small
 /// value: to draw moved, tinted or clipped, derive another one.
 ///
 ///     painter.transformed(Transform::of(at, degrees)).draw(spark, Rect::around({}, size), color);
 class Painter {
 public:
-    explicit Painter(Bitmap& target);
+    /// The watcher, if any, hears of all that this painter and those derived from it draw.
+    explicit Painter(Bitmap& target, PaintWatcher* watcher = nullptr);
 
     Painter transformed(const Transform& inner) const;
     Painter tinted(Color tint) const;
@@ -51,6 +68,7 @@ public:
 
 private:
     Bitmap* target_;
+    PaintWatcher* watcher_;
     Transform transform_;
     Color tint_;
     Rect clip_;

@@ -74,8 +74,8 @@ private:
 
 } // namespace
 
-const Bitmap& Screen::draw() {
-    const Painter screen(frame_);
+const Bitmap& Screen::draw(PaintWatcher* watcher) {
+    const Painter screen(frame_, watcher);
     const Ref<Camera> camera = Camera::main();
     screen.fill(Rect::around({}, kScreenSize), Color::grey(0));
     if (camera) screen.fill(camera->screenArea(), camera->background);

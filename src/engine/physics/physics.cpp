@@ -8,8 +8,6 @@ namespace morvex {
 namespace {
 
 constexpr float kGravity = -9.81f;
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
 // Box2D rejects a polygon without area, which an object scaled to nothing would have.
 constexpr float kSmallestScale = 0.1f;
 
@@ -63,6 +61,8 @@ public:
         followObjects();
         for (Body* body : bodies_) body->show(static_cast<float>(owed_ / kPhysicsStep));
     }
+
+    const b2World& box2d() const { return world_; }
 
     std::vector<Ref<Object>> objectsOverlapping(const b2Shape& area) {
         followObjects();
@@ -279,6 +279,10 @@ std::vector<Ref<Object>> objectsInRect(Vec2 corner, Vec2 oppositeCorner) {
 
 void advance() {
     runWide<PhysicsWorld>().advance();
+}
+
+const b2World& box2dWorld() {
+    return runWide<PhysicsWorld>().box2d();
 }
 
 } // namespace physics

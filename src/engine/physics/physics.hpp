@@ -7,6 +7,7 @@
 
 class b2Body;
 class b2Fixture;
+class b2World;
 
 namespace morvex {
 
@@ -14,6 +15,9 @@ class Collider;
 class PhysicsWorld;
 
 inline constexpr double kPhysicsStep = 0.02;
+/// What each step asks of Box2D's solver.
+inline constexpr int kVelocityIterations = 8;
+inline constexpr int kPositionIterations = 3;
 
 /// Lets gravity, forces and contacts move its object, which is shown between its last two steps. Code may still place,
 /// turn or scale the object: the body jumps there and keeps its mass. It starts from rest whenever it is activated.
@@ -122,6 +126,9 @@ std::vector<Ref<Object>> objectsInRect(Vec2 corner, Vec2 oppositeCorner);
 
 /// The frame's phase, for the engine: runs the steps that are due.
 void advance();
+
+/// The run's Box2D world as it stands, for a tool that compares it with Box2D alone.
+const b2World& box2dWorld();
 
 } // namespace physics
 } // namespace morvex
