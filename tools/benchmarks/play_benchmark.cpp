@@ -1,0 +1,250 @@
+// Whole plays, drawn frame by frame as the window would draw them: the start, the dearest frame of a play that the bot
+// plays with a skill, the dearest scene load, and what 50 replays of a stage and 50 visits home leave in memory.
+// Each runs once and tells its figures as counters. Times are the thread's processor time, which another load on the
+// machine changes little; the wall times beside them show what a busy machine adds.
+
+#include "backend/stamina/stamina_controller.hpp"
+#include "benchmark_game.hpp"
+#include "bot/field_player.hpp"
+#include "engine/core/problems.hpp"
+#include "engine/core/scenes.hpp"
+#include "engine/draw/screen.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <ctime>
+#include <fstream>
+
+namespace morvex {
+namespace {
+
+constexpr int kStage = 1;
+constexpr int kSkillSlot = 1;
+constexpr double kPlaySeconds = 180;
+constexpr int kCycles = 50;
+// Memory is counted from the end of the first cycle, once each picture and table that the cycle needs is in.
+constexpr int kWarmUpCycles = 1;
+
+/// Milliseconds of the thread's processor time and of the wall clock.
+struct Cost {
+    double processor = 0;
+    double wall = 0;
+
+    Cost& operator+=(const Cost& other) {
+        processor += other.processor, wall += other.wall;
+        return *this;
+    }
+};
+
+class Stopwatch {
+public:
+    Cost elapsed() const { return {milliseconds(processorNow() - processor_), milliseconds(Wall::now() - wall_)}; }
+
+private:
+    using Wall = std::chrono::steady_clock;
+    using Processor = std::chrono::nanoseconds;
+
+    static Processor processorNow() {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + Processor(now.tv_nsec);
+    }
+    template <class Duration>
+    static double milliseconds(Duration duration) {
+        return std::chrono::duration<double, std::milli>(duration).count();
+    }
+
+    Processor processor_ = processorNow();
+    Wall::time_point wall_ = Wall::now();
+};
+
+bool isPlaying(Driver& game) {
+    const auto play = game.play();
+    return play && play->state == "GAME";
+}
+
+bool hasSettledIn(Driver& game, std::string_view scene) {
+    return game.scene() == scene && !scenes().isLoading();
+}
+
+/// Draws every frame, as the window does, and times each. A scene load is timed apart: the frame that builds the
+/// new scene and draws it first, and the next one, which starts it.
+class TimedFrames {
+public:
+    explicit TimedFrames(Driver& game) : game_(game) {
+        game.runFramesWith([this](Engine& engine) { run(engine); });
+    }
+
+    const Cost& worstFrame() const { return worstFrame_; }
+    const Cost& worstLoad() const { return worstLoad_; }
+    const std::string& dearestScene() const { return dearestScene_; }
+    int frames() const { return frames_; }
+    bool sawSkill() const { return sawSkill_; }
+    /// From now on only the frames that follow count, the loads among them apart.
+    void restart() { worstFrame_ = worstLoad_ = {}, frames_ = 0, sawSkill_ = false; }
+
+private:
+    void run(Engine& engine) {
+        const Object* scene = &scenes().active();
+        const Stopwatch watch;
+        engine.step();
+        benchmark::DoNotOptimize(screen_.draw().row(0));
+        const Cost cost = watch.elapsed();
+        if (&scenes().active() != scene) {
+            load_ = cost;
+            return;
+        }
+        if (load_) return finishLoad(cost);
+        if (cost.processor > worstFrame_.processor) worstFrame_.processor = cost.processor;
+        if (cost.wall > worstFrame_.wall) worstFrame_.wall = cost.wall;
+        ++frames_;
+        if (const auto play = game_.play()) sawSkill_ = sawSkill_ || play->state == "SKILL_EFFECT";
+    }
+
+    void finishLoad(const Cost& cost) {
+        *load_ += cost;
+        if (load_->processor > worstLoad_.processor) worstLoad_ = *load_, dearestScene_ = scenes().activeName();
+        load_.reset();
+    }
+
+    Driver& game_;
+    Screen screen_;
+    Cost worstFrame_;
+    Cost worstLoad_;
+    std::string dearestScene_;
+    std::optional<Cost> load_;
+    int frames_ = 0;
+    bool sawSkill_ = false;
+};
+
+/// From the logos, as a player starts the game: the game made, its first frame run and drawn.
+void startToFirstFrame(benchmark::State& state) {
+    const auto profile = std::filesystem::temp_directory_path() / ("morvex-benchmark-" + std::to_string(::getpid()));
+    Cost worst;
+    for (auto _ : state) {
+        {
+            const Stopwatch watch;
+            Driver game({.engine = {.profile = profile}});
+            Screen screen;
+            game.frames(1);
+            benchmark::DoNotOptimize(screen.draw().row(0));
+            const Cost cost = watch.elapsed();
+            if (cost.processor > worst.processor) worst = cost;
+        }
+        std::filesystem::remove_all(profile);
+    }
+    state.counters["worstMs"] = worst.processor;
+    state.counters["worstWallMs"] = worst.wall;
+}
+
+/// The first stage with the skill in hand, played by the bot from the countdown to the end.
+void drawnPlay(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchmarkGame game([] { openStageDirectly(kStage, kSkillSlot); });
+        TimedFrames timed(*game);
+        if (!game->runUntil([&] { return hasSettledIn(*game, "Main"); })) return state.SkipWithError("no play came");
+        game->frames(1);
+        timed.restart();
+        bot::FieldPlayer(*game, bot::habitsFor(kStage)).playStage(kPlaySeconds);
+        const auto sounds = game->takeSounds();
+        const auto voices = std::ranges::count_if(
+            sounds, [](const std::string& sound) { return sound.find("/Voice/") != std::string::npos; });
+        state.counters["worstFrameMs"] = timed.worstFrame().processor;
+        state.counters["worstFrameWallMs"] = timed.worstFrame().wall;
+        state.counters["frames"] = timed.frames();
+        state.counters["erased"] = game->play() ? game->play()->erased : 0;
+        state.counters["voices"] = static_cast<double>(voices);
+        state.counters["problems"] = static_cast<double>(takeProblems().size());
+        if (!timed.sawSkill() || voices == 0) state.SkipWithError("the skill or the voices did not come");
+    }
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    statm >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+double heapMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / 1e6;
+}
+
+/// From home: the first stage, given up after a few seconds, and home again. Each play costs a life, refilled first.
+bool visitHome(Driver& game) {
+    StaminaController::Instance()->RecoverMax();
+    if (!game.press("Stage1") || !game.press("PlayButton") || !game.runUntil([&] { return isPlaying(game); })) {
+        return false;
+    }
+    game.seconds(3);
+    if (!game.press("PauseButton") || !game.press("HomeButton")) return false;
+    if (!game.runUntil([&] { return hasSettledIn(game, "Home"); })) return false;
+    game.seconds(1);
+    return true;
+}
+
+/// From a play: the same stage again, a few seconds of it.
+bool replay(Driver& game) {
+    if (!game.press("PauseButton") || !game.press("RetryButton")) return false;
+    const auto ready = [&] { return game.play() && game.play()->state == "READY"; };
+    if (!game.runUntil(ready) || !game.runUntil([&] { return isPlaying(game); })) return false;
+    game.seconds(3);
+    return true;
+}
+
+/// Runs the cycle 50 times from the first scene. The driver's own records of sounds and problems are emptied after
+/// each, so that only what the game keeps counts.
+template <class Cycle>
+void repeated(benchmark::State& state, std::string_view first, Cycle cycle) {
+    for (auto _ : state) {
+        BenchmarkGame game([first] { first == "Home" ? scenes().load("Home") : openStageDirectly(kStage); });
+        TimedFrames timed(*game);
+        if (!game->runUntil([&] { return hasSettledIn(*game, first); })) return state.SkipWithError("no first scene");
+        game->seconds(2);
+        timed.restart();
+        double heap = 0;
+        double resident = 0;
+        std::size_t problems = 0;
+        for (int count = 1; count <= kCycles; ++count) {
+            if (!cycle(*game)) return state.SkipWithError(fmt::format("cycle {} did not come round", count).c_str());
+            game->takeSounds();
+            problems += takeProblems().size();
+            if (count == kWarmUpCycles) heap = heapMegabytes(), resident = residentMegabytes();
+        }
+        state.counters["heapGrowthMB"] = heapMegabytes() - heap;
+        state.counters["residentGrowthMB"] = residentMegabytes() - resident;
+        state.counters["worstLoadMs"] = timed.worstLoad().processor;
+        state.counters["worstLoadWallMs"] = timed.worstLoad().wall;
+        state.counters["problems"] = static_cast<double>(problems);
+        state.SetLabel("dearest load: " + timed.dearestScene());
+    }
+}
+
+void replays(benchmark::State& state) {
+    repeated(state, "Main", replay);
+}
+
+void visitsHome(benchmark::State& state) {
+    repeated(state, "Home", visitHome);
+}
+
+/// Last, after all the others in this process.
+void peakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        state.counters["peakResidentMB"] = static_cast<double>(usage.ru_maxrss) / 1000;
+    }
+}
+
+BENCHMARK(startToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawnPlay)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(replays)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(visitsHome)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(peakMemory)->Iterations(1);
+
+} // namespace
+} // namespace morvex
