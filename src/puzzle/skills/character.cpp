@@ -39,6 +39,11 @@ constexpr int kFirstUseVoice = 252;
 constexpr int kLastUseVoice = 254;
 constexpr int kFirstNameVoice = 255;
 
+const SkillStart* chosenSkill() {
+    const auto* skill = std::ranges::find(kSkillStarts, gameState().SelectCharacterSkillId, &SkillStart::kind);
+    return skill == std::end(kSkillStarts) ? nullptr : skill;
+}
+
 } // namespace
 
 void SelectCharacterController::awake() {
@@ -50,6 +55,13 @@ void SelectCharacterController::awake() {
     stateMachine.Add(State::SKILL_EFFECT, {.enter = [this] { InitializeSkillEffect(); }});
     Stop();
     skillButton->setActive(false);
+    // A copy of the skill's effect that never wakes, so that its pictures are decoded with the scene's. The first
+    // use of the skill would otherwise decode them in the middle of the play, and that frame would be late.
+    if (const SkillStart* skill = chosenSkill()) {
+        Object& rehearsal = object().child("SkillPictures");
+        rehearsal.setActive(false);
+        instantiate(skill->prefab, {}, rehearsal);
+    }
 }
 
 void SelectCharacterController::SkillButtonNonActive() {
@@ -77,9 +89,9 @@ void SelectCharacterController::InitializeSkillEffect() {
     ScoreController::Instance()->SetComboInterValReset();
     ++currentPlay().SkillBootCount;
 
-    const auto* skill = std::ranges::find(kSkillStarts, gameState().SelectCharacterSkillId, &SkillStart::kind);
+    const SkillStart* skill = chosenSkill();
     // Without an effect there would be nothing to end the skill.
-    if (skill == std::end(kSkillStarts)) return after(0, [] { GameModel::Instance()->DispatchGame(); });
+    if (!skill) return after(0, [] { GameModel::Instance()->DispatchGame(); });
     instantiate(skill->prefab, skill->position);
     Sound::PlaySE(skill->sound);
     after(playVoice(kFirstUseVoice, kLastUseVoice), &SelectCharacterController::SkillNameVoice);
