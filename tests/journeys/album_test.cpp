@@ -92,8 +92,12 @@ TEST_F(AlbumJourney, ThePlayerLeafsThroughTheTabsAndLooksAtAPhoto) {
     press("IDTabButton");
     shot("album_catalogue");
     EXPECT_EQ(textAt("Photo005/Count/Text"), "3");
-    EXPECT_TRUE(shows("P002_s.png", "Collection_ID")) << "drawn once, though none is left";
+    EXPECT_EQ(textAt("Photo005/Drawn/Text"), "1回");
+    EXPECT_TRUE(shows("P002_s.png", "Collection_ID")) << "drawn, though none is left";
+    EXPECT_EQ(textAt("Photo002/Count/Text"), "0");
+    EXPECT_EQ(textAt("Photo002/Drawn/Text"), "4回");
     EXPECT_FALSE(shows("P003_s.png", "Collection_ID"));
+    EXPECT_EQ(textAt("Photo003/Drawn/Text"), "");
     press("Photo002");
     EXPECT_FALSE(canTap("PhotoFrame"));
 

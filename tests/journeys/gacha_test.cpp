@@ -103,6 +103,29 @@ TEST_F(PhotoGachaJourney, OnlyEveryTenthCopyPaysThreeCoins) {
     }
 }
 
+TEST_F(PhotoGachaJourney, TheCatalogueMarksTheDrawnPhotoAndCountsItsDrawsUntilItIsLookedAt) {
+    launchHolding({}, {{"MF", 5}}, [] {
+        for (const Photo& each : masterTable<Photo>()) setTimesDrawn(each, 6);
+    });
+    press("Menu/GachaButton");
+    confirmDraw();
+    const Photo& drawn = awaitReveal();
+    press("PhotoPanel/CloseButton");
+    press("GachaPanel/CloseButton");
+    press("CollectionButton");
+    press("IDTabButton");
+    while (!canTap(drawn.IDName)) press("RightArrow");
+    shot("album_catalogue_after_draw");
+    EXPECT_EQ(textAt(drawn.IDName + "/Drawn/Text"), "7回");
+    EXPECT_EQ(textAt(drawn.IDName + "/Count/Text"), "1");
+    const auto marked = [&] { return scenes().find(drawn.IDName + "/Frame/NewIcon")->activeInHierarchy(); };
+    EXPECT_TRUE(marked());
+    press(drawn.IDName);
+    EXPECT_TRUE(sees(drawn.EffectName));
+    press("PhotoPanel/CloseButton");
+    EXPECT_FALSE(marked());
+}
+
 TEST_F(PhotoGachaJourney, ASecondPressWhileADrawRunsBuysNothing) {
     launchHolding({}, {{"MF", 20}});
     press("Menu/GachaButton");

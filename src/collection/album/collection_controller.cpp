@@ -5,6 +5,7 @@
 #include "collection/album/pages.hpp"
 #include "collection/album/sale.hpp"
 #include "collection/album/slots.hpp"
+#include "collection/album/tiles.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/master/master_data.hpp"
@@ -74,15 +75,12 @@ void CollectionController::ListUpdate(const Photo* drawn) {
 }
 
 void CollectionController::OnUpdateCollection(const Photo* drawn) {
-    int seen = 0, total = 0;
-    for (const auto& page : parts_.tabs[Tab_ID]->pages()) {
-        for (const auto& tile : page->tiles()) {
-            tile->setNew(&tile->photo() == drawn);
-            seen += timesDrawn(tile->photo()) > 0;
-            ++total;
-        }
+    int seen = 0;
+    for (const Ref<CollectionView>& view : parts_.Collection) {
+        view->refresh(drawn);
+        seen += timesDrawn(view->photo()) > 0;
     }
-    parts_.progressText->setText(textOf("Collection/Progress", fmt::format("{}/{}", seen, total)));
+    parts_.progressText->setText(textOf("Collection/Progress", fmt::format("{}/{}", seen, parts_.Collection.size())));
 }
 
 CollectionPage& CollectionController::folderPage() const {

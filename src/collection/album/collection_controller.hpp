@@ -4,11 +4,13 @@
 #include "foundation/windows/window.hpp"
 
 #include <array>
+#include <span>
 
 namespace morvex {
 
 class CollectionPage;
 class CollectionSelectController;
+class CollectionView;
 
 struct PhotoInventory {
     std::string itemId;
@@ -25,6 +27,8 @@ public:
         WindowParts window;
         /// By `Tab`. The rarity tab's pages run from SSR down to B.
         std::array<Ref<CollectionSelectController>, 3> tabs;
+        /// One for each tile of the catalogue, in its order.
+        std::vector<Ref<CollectionView>> Collection;
         /// How many numbers of the catalogue the player has seen.
         Ref<Text> progressText;
         Ref<Object> photoPanel;
@@ -43,6 +47,7 @@ public:
     void ListUpdate(const Photo* drawn = nullptr);
 
     CollectionPage& folderPage() const;
+    std::span<const Ref<CollectionView>> Collection() const { return parts_.Collection; }
     void SetArrow(Tab tab);
 
     /// Opens the detail panel, unless a slot is armed or photos are being sold.

@@ -52,20 +52,6 @@ void PhotoSlots::OnTouchView1(PhotoTile& tile) {
     disarm();
 }
 
-void PhotoSlots::OnTouchView_ID(PhotoTile& tile) {
-    if (!setImageFlag) return;
-    SetImageChange(*setImageFlag, tile.FilePass());
-    UpdatePhotoSet(tile.photo());
-    disarm();
-}
-
-void PhotoSlots::OnClickChoice(const Picture& ChoiceObject, int PhotoSetEfectNum) {
-    if (!setImageFlag) return;
-    SetImageChange(*setImageFlag, ChoiceObject);
-    disarm();
-    SetPhotoEffect(PhotoSetEfectNum);
-}
-
 void PhotoSlots::UpdatePhotoSet(const Photo& photo) const {
     if (photo.EventID == 0 || photo.EventID == currentEvent().ID) SetPhotoEffect(photo.Effect);
 }

@@ -35,22 +35,17 @@ public:
     void OnCheckButton(int slot);
     void disarm();
 
-    // Three ways to fill the armed slot. Without one they do nothing.
-    /// With a copy from the folder, unless that lies in a slot already.
+    /// Fills the armed slot with a copy from the folder, unless that lies in a slot already. Without an armed slot it
+    /// does nothing.
     void OnTouchView1(PhotoTile& tile);
-    /// With the photo of a fixed rarity tile, which is not tied to a copy.
-    void OnTouchView_ID(PhotoTile& tile);
-    /// With a picture that a layout offers. Its effect becomes the current one, but not the slot's.
-    void OnClickChoice(const Picture& ChoiceObject, int PhotoSetEfectNum);
-
-    /// Passes the photo's effect on, for the armed slot if there is one. A photo of another event has none.
-    void UpdatePhotoSet(const Photo& photo) const;
 
     void ResetImage(int slot);
     void SetImageFlagReset();
 
 private:
     void start() override { show(); }
+    /// Passes the photo's effect on, for the armed slot if there is one. A photo of another event has none.
+    void UpdatePhotoSet(const Photo& photo) const;
     void SetPhotoEffect(int effect) const;
     /// Puts the picture into the slot, in place of the old photo and of all that it did.
     void SetImageChange(int slot, Picture picture);

@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "foundation/audio/sound.hpp"
 #include "foundation/state/resources.hpp"
+#include "foundation/text/text.hpp"
 
 namespace morvex {
 namespace {
@@ -64,8 +65,8 @@ void PhotoTile::SetPhotoInfo() {
     face.slotMark->setActive(SetSpaceFlag);
 }
 
-void PhotoTile::OnRarityFrameChange(std::string_view filePass) const {
-    CollectionRarityController::Instance()->show(photo_, resources().photo(filePass));
+void PhotoTile::OnRarityFrameChange() const {
+    CollectionRarityController::Instance()->show(photo_, resources().photo(photo_.FilePass));
 }
 
 void Collection_FolderView_AddController::onTouch() {
@@ -75,7 +76,7 @@ void Collection_FolderView_AddController::onTouch() {
     setNew(false);
     Collection_BuyPhoto& sale = *Collection_BuyPhoto::Instance();
     if (sale.BuyPhotoFlag()) return sale.GetPhotoButton(*this);
-    OnRarityFrameChange(photo().FilePass);
+    OnRarityFrameChange();
     album().OnPhoto();
 }
 
@@ -90,42 +91,35 @@ std::optional<int> Collection_IDView_AddController::ItemNum() const {
 void Collection_IDView_AddController::onTouch() {
     if (ItemNum() == 0) return;
     Sound::PlaySE_Avoid();
-    OnRarityFrameChange(photo().FilePass);
+    OnRarityFrameChange();
     album().OnPhoto();
 }
 
-void Collection_FolderView::start() {
-    if (photo().ID == kPlaceholderPhoto) object().setActive(false);
+void CollectionView::refresh(const Photo* drawn) {
+    tile_->setNew(&photo() == drawn);
+    UpdateView();
 }
 
-void Collection_FolderView::onTouch() {
-    setNew(false);
-    OnRarityFrameChange(photo().FilePass);
+void CollectionView::UpdateView() {
+    const Ref<TileFace> face = object().get<TileFace>();
+    if (!face) return;
+    const int count = timesDrawn(photo());
+    face->parts.drawnText->object().parent()->setActive(count > 0);
+    face->parts.drawnText->setText(textOf("Collection/TimesDrawn", std::to_string(count)));
 }
 
-std::optional<int> CollectionView::ItemNum() const {
-    if (photo().ID == kPlaceholderPhoto) return {};
-    return timesDrawn(photo());
+void CollectionView::CollectionUpdate(const Photo& drawn) {
+    const Ref<CollectionController> album = CollectionController::Instance();
+    if (!album) return;
+    const auto catalogue = album->Collection();
+    const auto view =
+        std::ranges::find(catalogue, &drawn, [](const Ref<CollectionView>& each) { return &each->photo(); });
+    if (view != catalogue.end()) (*view)->UpdateView();
 }
 
-void CollectionView::onTouch() {
-    setNew(false);
-    OnRarityFrameChange(photo().FilePass_S);
-    if (ItemNum() > 0) album().OnPhoto();
-}
-
-// Only the tiles of the B and the R page start out marked as new.
-Collection_RareView::Collection_RareView(const Photo& photo, int pageRarity)
-    : CollectionView(photo, pageRarity == 1 || pageRarity == 3), pageRarity_(pageRarity) {}
-
-void Collection_RareView::start() {
-    if (photo().Rarity != pageRarity_) object().setActive(false);
-}
-
-void Collection_RareView::onTouch() {
-    setNew(false);
-    OnRarityFrameChange(photo().FilePass_S);
-    if (pageRarity_ != kRaritySSR) PhotoSlots::Instance()->OnTouchView_ID(*this);
+void CollectionView::start() {
+    object().get<Button>()->onClick(*this, &CollectionView::OnNewIconPhoto);
+    UpdateView();
 }
 
 } // namespace morvex

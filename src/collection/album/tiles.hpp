@@ -17,6 +17,8 @@ public:
         Ref<Text> CollectionNo_Text;
         /// On a pill, its parent, that is hidden on a tile without a count.
         Ref<Text> NumText;
+        /// On a pill too, which only the catalogue shows.
+        Ref<Text> drawnText;
         Ref<Object> NewIcon;
         /// Shown while the tile is selected for sale.
         Ref<Object> BuyText;
@@ -54,8 +56,8 @@ protected:
     virtual bool showsPicture() const { return true; }
     virtual void onTouch() = 0;
 
-    /// Puts this photo into the detail panel, with the picture under that path.
-    void OnRarityFrameChange(std::string_view filePass) const;
+    /// Puts this photo into the detail panel.
+    void OnRarityFrameChange() const;
 
 private:
     const Photo& photo_;
@@ -88,39 +90,26 @@ private:
     void onTouch() override;
 };
 
-// The other kinds are for a layout that places each tile itself. They know nothing of the inventory.
-
-/// A fixed folder tile. A touch fills the detail panel and leaves opening it to the layout.
-class Collection_FolderView : public PhotoTile {
+/// Beside each tile of the catalogue: how often its photo has been drawn, which every tenth time brings coins and which
+/// stays when every copy is sold. A touch on the tile takes its new mark off.
+class CollectionView : public Component {
 public:
-    explicit Collection_FolderView(const Photo& photo) : PhotoTile(photo, true) {}
+    explicit CollectionView(Collection_IDView_AddController& tile) : tile_(tile) {}
+
+    const Photo& photo() const { return tile_->photo(); }
+    /// Marks the tile new if it shows the photo just drawn, and brings both its counts up to date.
+    void refresh(const Photo* drawn);
+    /// Shows the count of draws, once the tile has its face.
+    void UpdateView();
+    /// Shows the drawn photo's count of draws in the album, if the player is in it. The draw calls it once the count is
+    /// saved, so that the catalogue shows it also while the inventory read that follows is failing.
+    static void CollectionUpdate(const Photo& drawn);
 
 private:
     void start() override;
-    void onTouch() override;
-};
+    void OnNewIconPhoto() { tile_->setNew(false); }
 
-/// A fixed catalogue tile, which counts the copies ever drawn and opens a photo that has been drawn.
-class CollectionView : public PhotoTile {
-public:
-    explicit CollectionView(const Photo& photo, bool isNew = true) : PhotoTile(photo, isNew) {}
-
-private:
-    std::optional<int> ItemNum() const override;
-    void onTouch() override;
-};
-
-/// A fixed tile of one rarity's page; with a photo of another rarity it hides itself. A touch fills the detail panel
-/// and, unless the photo is an SSR, places it in the armed slot.
-class Collection_RareView : public CollectionView {
-public:
-    Collection_RareView(const Photo& photo, int pageRarity);
-
-private:
-    void start() override;
-    void onTouch() override;
-
-    int pageRarity_;
+    Ref<Collection_IDView_AddController> tile_;
 };
 
 } // namespace morvex

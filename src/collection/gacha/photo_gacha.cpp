@@ -7,6 +7,7 @@
 #include "collection/album/collection_controller.hpp"
 #include "collection/album/folder.hpp"
 #include "collection/album/sale.hpp"
+#include "collection/album/tiles.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
@@ -40,7 +41,7 @@ void OnPhotoFuel_GachaResult(const Photo& photo) {
         requestQueue().AddUserVirtualCurrency(GachaPanellController::kBonusCoins, kFreeCoins);
         refreshCoinView();
     }
-    userData().UpdateModifiedSaveData();
+    userData().UpdateModifiedSaveData([&photo] { CollectionView::CollectionUpdate(photo); });
 }
 
 } // namespace

@@ -104,7 +104,8 @@ CollectionSelectController& addRarityTab(Object& view) {
     return addLeafing(view, Album::Tab_Rare, std::move(pages));
 }
 
-CollectionSelectController& addCatalogueTab(Object& view) {
+/// Also gives the catalogue, tile by tile.
+CollectionSelectController& addCatalogueTab(Object& view, std::vector<Ref<CollectionView>>& catalogue) {
     std::vector<const Photo*> photos;
     for (const Photo& photo : masterTable<Photo>()) {
         if (photo.ID != kPlaceholderPhoto) photos.push_back(&photo);
@@ -121,7 +122,10 @@ CollectionSelectController& addCatalogueTab(Object& view) {
                   .color = kit::kNavy,
                   .font = 24});
         pages.emplace_back(addLeaf(sheet));
-        for (const Photo* photo : onPage) pages.back()->append<Collection_IDView_AddController>(*photo);
+        for (const Photo* photo : onPage) {
+            auto& tile = pages.back()->append<Collection_IDView_AddController>(*photo);
+            catalogue.emplace_back(tile.object().add<CollectionView>(tile));
+        }
     }
     return addLeafing(view, Album::Tab_ID, std::move(pages));
 }
@@ -257,11 +261,17 @@ void layOutTile(Object& tile) {
     kit::tappable(tile, std::nullopt);
     Image& frame = kit::picture(tile, "Frame", {}, {.at = {0, 12}});
     Object& face = frame.object();
+    const auto hidden = [](Text& pill) -> Text& {
+        pill.object().parent()->setActive(false);
+        return pill;
+    };
     tile.add<TileFace>({
         .frame = frame,
         .picture = kit::picture(face, "Photo", {}),
         .CollectionNo_Text = kit::label(tile, "Number", {.at = {0, -71}, .font = 17, .color = kit::kNavy}),
         .NumText = kit::tag(face, "Count", {.at = {40, -54}, .size = {54, 32}, .color = kit::kPaper, .font = 18}),
+        .drawnText =
+            hidden(kit::tag(face, "Drawn", {.at = {36, 54}, .size = {64, 32}, .color = kit::kSun, .font = 17})),
         .NewIcon = kit::picture(face, "NewIcon", "Icons/new", {.at = {-42, 52}, .size = {54, 54}}).object(),
         .BuyText =
             addMark(face, "ForSale", {.key = "Collection/Sell", .size = {100, 44}, .color = kit::kCoral, .font = 22}),
@@ -276,9 +286,12 @@ void addAlbum(Object& canvas) {
     Object& folder = addView(window.body, Album::Tab_Folder);
     Object& catalogue = addView(window.body, Album::Tab_ID);
     const PhotoPanels photo = addPhotoPanels(window.root);
+    std::vector<Ref<CollectionView>> views;
     auto& album = window.root.add<Album>({
         .window = window.parts(),
-        .tabs = {addFolderTab(folder), addRarityTab(addView(window.body, Album::Tab_Rare)), addCatalogueTab(catalogue)},
+        .tabs = {addFolderTab(folder), addRarityTab(addView(window.body, Album::Tab_Rare)),
+                 addCatalogueTab(catalogue, views)},
+        .Collection = std::move(views),
         .progressText = kit::label(catalogue, "Progress", {.at = {0, -442}, .size = {560, 0}, .font = 22}),
         .photoPanel = photo.detail,
         .BigPhotoPanel = photo.big,
