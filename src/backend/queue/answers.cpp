@@ -12,26 +12,32 @@ auto listOf(const Json& result, const char* name, Read read) {
 }
 
 LeaderboardDate readRow(const Json& entry) {
-    const int position = static_cast<int>(entry.at("position").get<unsigned>() + 1);
-    return {entry.at("playerId"), position, displayNameIn(entry), entry.at("statValue")};
+    const int position = static_cast<int>(integer<unsigned>(entry.at("position")) + 1);
+    return {entry.at("playerId"), position, displayNameIn(entry), integer<int>(entry.at("statValue"))};
 }
 
 CatalogItemDate readCatalogItem(const Json& item) {
     return {item.at("itemId"), item.at("catalogVersion"), displayNameIn(item), item.at("description"),
-            item.at("prices")};
+            integersByName(item.at("prices"))};
 }
 
 InventoryItem readInstance(const Json& instance) {
     return {instance.at("catalogVersion"), instance.at("itemId"), displayNameIn(instance),
-            instance.value("remainingUses", -1)};
+            integerOr(instance, "remainingUses", -1)};
 }
 
 NewsDate readNewsItem(const Json& item) {
-    const std::chrono::seconds sinceEpoch(item.at("timestamp").get<std::int64_t>());
+    const std::chrono::seconds sinceEpoch(integer<std::int64_t>(item.at("timestamp")));
     return {std::chrono::sys_seconds(sinceEpoch), item.at("title"), item.at("body")};
 }
 
 } // namespace
+
+std::map<std::string, int> integersByName(const Json& object) {
+    std::map<std::string, int> numbers;
+    for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) numbers[name] = integer<int>(value);
+    return numbers;
+}
 
 LoginResult readLogin(const Json& result) {
     return {result.at("token"), result.at("playerId"), result.at("newlyCreated")};
@@ -56,7 +62,7 @@ Inventory readInventory(const Json& result) {
 
 Balances readBalances(const Json& result, const std::vector<std::string>& currencies) {
     Balances balances;
-    for (const auto& [currency, amount] : result.at("balances").get<std::map<std::string, int>>()) {
+    for (const auto& [currency, amount] : integersByName(result.at("balances"))) {
         if (std::ranges::count(currencies, currency) > 0) balances.push_back({currency, amount});
     }
     return balances;
