@@ -12,7 +12,8 @@ using namespace morvex;
 
 namespace {
 
-constexpr std::string_view kPassword = "mirthgrove";
+// The fuzzer enciphers each input itself, so any password will do.
+constexpr std::string_view kPassword = "fuzzing";
 constexpr std::string_view kName = "photos";
 constexpr int kLastPhoto = 150;
 
