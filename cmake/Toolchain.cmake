@@ -4,10 +4,14 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-add_compile_options(-Wall -Wextra -Werror -fpch-preprocess
+add_compile_options(-Wall -Wextra -Werror
     -Wno-missing-field-initializers # options are passed as designated initializers that name only what differs
-    -Wno-restrict                   # GCC 12 sees overlaps in std::string's own concatenation
 )
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-fpch-preprocess
+        -Wno-restrict # GCC 12 sees overlaps in std::string's own concatenation
+    )
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -130,6 +130,29 @@ TEST_F(RequestQueue, AnAnswerOfTheWrongShapeIsRetriedAndOnlyAGoodCatalogIsKept) 
     EXPECT_THAT(log, ElementsAre("catalog", "kept"));
 }
 
+TEST_F(RequestQueue, ANumberBeyondWhatTheGameHoldsIsAMalformedAnswer) {
+    const std::string instance = R"({"itemId": "Skill001", "catalogVersion": "Skill", "displayName": null, )";
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {R"({"balance": 1e300})", [&] { queue().AddUserVirtualCurrency(1, kFreeCoins, note("granted")); }},
+        {R"({"inventory": [], "balances": {"MF": 4294967326}})",
+         [&] { queue().GetUserVirtualCurrency(kFreeCoins, note("balance")); }},
+        {R"({"inventory": [)" + instance + R"("remainingUses": -4294967295}], "balances": {}})",
+         [&] { queue().GetUserInventory(note("inventory")); }},
+        {R"({"leaderboard": [{"playerId": "p", "position": 4294967296, "displayName": "a", "statValue": 1}]})",
+         [&] { queue().GetLeaderboard("EventRanking1", 0, 10, note("rows")); }},
+    };
+    for (const auto& [answer, call] : cases) {
+        faults().answerWith(1, R"({"code": 0, "result": )" + answer + "}");
+        call();
+        drain();
+        EXPECT_TRUE(shows("MalformedAnswer")) << answer;
+        EXPECT_THAT(log, IsEmpty()) << answer;
+        retry();
+        EXPECT_EQ(log.size(), 1) << answer;
+        log.clear();
+    }
+}
+
 TEST_F(RequestQueue, TheLongLoadPanelComesOnlyIfTheWaitIsNotCalledOff) {
     queue().ShowUI_Indicator();
     seconds(29);

@@ -1,18 +1,16 @@
 #include "backend/queue/backend_manager.hpp"
 
+#include "backend/queue/answers.hpp"
 #include "backend/queue/connection.hpp"
 #include "engine/files/profile.hpp"
 #include "foundation/player/user_data.hpp"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace morvex {
 namespace {
 
 using Json = nlohmann::json;
 using Envelope = service::Client::Envelope;
+using namespace answers;
 
 /// Sends one call. `read` turns its result into a value for `success`; a result of another shape is a failure.
 template <class Read, class Value = std::invoke_result_t<Read, const Json&>>
@@ -37,71 +35,6 @@ void tell(const Envelope& envelope, Json arguments, Action<> success, Failure fa
     });
 }
 
-template <class Value>
-auto field(const char* name) {
-    return [name](const Json& result) { return result.at(name).get<Value>(); };
-}
-
-/// Reads each element of the array under `name`.
-template <class Read>
-auto listOf(const char* name, Read read) {
-    return [=](const Json& result) {
-        std::vector<std::invoke_result_t<Read, const Json&>> list;
-        for (const Json& element : result.at(name).get_ref<const Json::array_t&>()) list.push_back(read(element));
-        return list;
-    };
-}
-
-std::string displayNameIn(const Json& object) {
-    const Json& name = object.at("displayName");
-    return name.is_null() ? "" : name.get<std::string>();
-}
-
-struct LoginResult {
-    std::string token;
-    std::string playerId;
-    bool newlyCreated;
-};
-
-LoginResult readLogin(const Json& result) {
-    return {result.at("token"), result.at("playerId"), result.at("newlyCreated")};
-}
-
-LeaderboardDate readRow(const Json& entry) {
-    const int position = static_cast<int>(entry.at("position").get<unsigned>() + 1);
-    return {entry.at("playerId"), position, displayNameIn(entry), entry.at("statValue")};
-}
-
-CatalogItemDate readCatalogItem(const Json& item) {
-    return {item.at("itemId"), item.at("catalogVersion"), displayNameIn(item), item.at("description"),
-            item.at("prices")};
-}
-
-InventoryItem readInstance(const Json& instance) {
-    return {instance.at("catalogVersion"), instance.at("itemId"), displayNameIn(instance),
-            instance.value("remainingUses", -1)};
-}
-
-NewsDate readNews(const Json& item) {
-    const std::chrono::seconds sinceEpoch(item.at("timestamp").get<std::int64_t>());
-    return {std::chrono::sys_seconds(sinceEpoch), item.at("title"), item.at("body")};
-}
-
-struct ScriptOutcome {
-    std::string error;
-    std::string value;
-};
-
-ScriptOutcome readScriptOutcome(const Json& result) {
-    const auto textIn = [](const Json& object, const char* name) {
-        return object.contains(name) && !object[name].is_null() ? object[name].get<std::string>() : "";
-    };
-    if (!textIn(result, "error").empty()) return {.error = textIn(result, "error")};
-    const auto returned = result.find("functionResult");
-    if (returned == result.end() || !returned->is_object()) return {.error = "NoResult"};
-    return {textIn(*returned, "Error"), textIn(*returned, "Value")};
-}
-
 Json pageQuery(const std::string& statistic, int start, int count) {
     return {{"statisticName", statistic}, {"startPosition", start}, {"maxResultsCount", count}};
 }
@@ -111,7 +44,7 @@ Json aroundPlayerQuery(const std::string& statistic, int count) {
 }
 
 void askForRows(const Envelope& envelope, Json query, Action<const Leaderboard&> success, Failure failure) {
-    ask(envelope, std::move(query), listOf("leaderboard", readRow), std::move(success), std::move(failure));
+    ask(envelope, std::move(query), readLeaderboard, std::move(success), std::move(failure));
 }
 
 /// The first answer only tells which version is the current one.
@@ -218,8 +151,7 @@ void BackendManager::GetPrevGetLeaderboardAroundPlayer(const std::string& statis
 
 void BackendManager::GetCatalogItems(const std::string& catalogVersion, Action<const Catalog&> success,
                                      Failure failure) {
-    ask({"GetCatalogItems", token_}, {{"catalogVersion", catalogVersion}}, listOf("catalog", readCatalogItem), success,
-        failure);
+    ask({"GetCatalogItems", token_}, {{"catalogVersion", catalogVersion}}, readCatalog, success, failure);
 }
 
 void BackendManager::BuyItem(const std::string& catalogVersion, const std::string& itemId, int price,
@@ -231,13 +163,7 @@ void BackendManager::BuyItem(const std::string& catalogVersion, const std::strin
 
 void BackendManager::ConsumeItem(const std::string& itemId, int count, Action<> success, Failure failure,
                                  const CallId& id) {
-    const auto lastInstance = [itemId](const Json& result) {
-        std::string instanceId;
-        for (const Json& instance : result.at("inventory")) {
-            if (instance.at("itemId") == itemId) instanceId = instance.at("instanceId");
-        }
-        return instanceId;
-    };
+    const auto lastInstance = [itemId](const Json& result) { return lastInstanceOf(result, itemId); };
     const auto consume = [=, token = token_](const std::string& instanceId) {
         if (count == 0) return invokeIfSet(success);
         if (instanceId.empty()) return invokeIfSet(failure, ErrorCode::ItemNotHeld);
@@ -248,7 +174,7 @@ void BackendManager::ConsumeItem(const std::string& itemId, int count, Action<> 
 }
 
 void BackendManager::GetUserInventory(Action<const Inventory&> success, Failure failure) {
-    ask({"GetUserInventory", token_}, {}, listOf("inventory", readInstance), success, failure);
+    ask({"GetUserInventory", token_}, {}, readInventory, success, failure);
 }
 
 Routine BackendManager::GetUserInventoryCount(std::string itemId, Action<int> success, Failure failure) {
@@ -284,18 +210,14 @@ void BackendManager::GetUserVirtualCurrency(const std::string& currency, Action<
 
 void BackendManager::GetVirtualCurrency(std::vector<std::string> currencies, Action<const Balances&> success,
                                         Failure failure) {
-    const auto readBalances = [currencies = std::move(currencies)](const Json& result) {
-        Balances balances;
-        for (const auto& [currency, amount] : result.at("balances").get<std::map<std::string, int>>()) {
-            if (std::ranges::count(currencies, currency) > 0) balances.push_back({currency, amount});
-        }
-        return balances;
+    const auto read = [currencies = std::move(currencies)](const Json& result) {
+        return readBalances(result, currencies);
     };
-    ask({"GetUserInventory", token_}, {}, readBalances, success, failure);
+    ask({"GetUserInventory", token_}, {}, read, success, failure);
 }
 
 void BackendManager::GetNews(int count, Action<const NewsList&> success, Failure failure) {
-    ask({"GetTitleNews", token_}, {{"count", count}}, listOf("news", readNews), success, failure);
+    ask({"GetTitleNews", token_}, {{"count", count}}, readNews, success, failure);
 }
 
 void BackendManager::GetTitleData(const std::vector<std::string>& keys, Action<const TextsByKey&> success,

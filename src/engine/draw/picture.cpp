@@ -88,15 +88,14 @@ Picture::Picture(const std::string& path) {
     if (const auto found = cache.find(path); found != cache.end()) {
         source_ = found->second;
     } else if (exists(path)) {
-        source_ = cache[path] = std::make_shared<Source>(
-            path, [path] { return readFile(fileOf(path)); }, true);
+        source_ = cache[path] = std::make_shared<Source>(Source{path, [path] { return readFile(fileOf(path)); }, true});
     } else {
         reportProblem("Missing picture: " + path);
     }
 }
 
 Picture::Picture(std::string name, Loader loader)
-    : source_(std::make_shared<Source>(std::move(name), std::move(loader))) {}
+    : source_(std::make_shared<Source>(Source{std::move(name), std::move(loader)})) {}
 
 bool Picture::exists(const std::string& path) {
     std::error_code unreadable;
