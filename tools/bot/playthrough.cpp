@@ -2,7 +2,6 @@
 
 #include "bot/field_player.hpp"
 #include "engine/core/problems.hpp"
-#include "foundation/common.hpp"
 #include "foundation/text/text.hpp"
 
 #include <fmt/format.h>
@@ -197,6 +196,7 @@ void Playthrough::afterClear() {
     journey_.stages.push_back(current_);
     current_ = {.stage = current_.stage + 1};
     press(way);
+    journey_.finished = current_.stage > options_.lastStage && options_.lastStage < Common::kLastMainStage;
     waitForScene("Main");
 }
 

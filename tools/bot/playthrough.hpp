@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/driver.hpp"
+#include "foundation/common.hpp"
 
 #include <functional>
 #include <optional>
@@ -29,7 +30,7 @@ struct Journey {
     /// Of game time at home with no life left.
     double waitedForLives = 0;
     bool reachedStaffRoll = false;
-    /// Back at the title after the staff roll.
+    /// Where it was sent: back at the title after the staff roll, or past the last stage that it was to play.
     bool finished = false;
     std::vector<std::string> problems;
     /// Where no way on was found, with what the screen offered instead; empty if none.
@@ -43,6 +44,8 @@ class Playthrough {
 public:
     struct Options {
         std::string name = "ぼっとくん";
+        /// The journey ends with the clear of this stage; after the last one, with the staff roll and the title.
+        int lastStage = Common::kLastMainStage;
         /// Of game time for the whole journey.
         double timeLimit = 3e5;
         /// Of game time for one try, after which it leaves the play.
