@@ -12,6 +12,8 @@ namespace {
 
 /// A person looks before touching.
 constexpr double kGlance = 0.4;
+/// While waiting, a person looks up now and then rather than at every frame.
+constexpr double kLookAgain = 0.1;
 // Longer than any wait for a life, a staff roll or a loading scene.
 constexpr double kStillScene = 1800;
 constexpr std::string_view kCheapestSkill = "Skill001";
@@ -81,8 +83,7 @@ void Playthrough::atTitle() {
     }
     press(seen);
     // The start leads on to the name entry, the comic or home; it is not tapped twice on the way.
-    if (seen == "StartButton" &&
-        !game_.runUntil([&] { return game_.scene() != "Title_v3" || sees("NameOkButton"); }, 10)) {
+    if (seen == "StartButton" && !lookUntil([&] { return game_.scene() != "Title_v3" || sees("NameOkButton"); }, 10)) {
         giveUp("the start button leads nowhere");
     }
 }
@@ -123,7 +124,7 @@ void Playthrough::openStage(const std::string& stage) {
     current_.coins = coins();
     press("PlayButton");
     const bool leaves =
-        game_.runUntil([&] { return game_.scene() != "Home" || sees("AttentionSkillPanel/CloseButton"); }, 30);
+        lookUntil([&] { return game_.scene() != "Home" || sees("AttentionSkillPanel/CloseButton"); }, 30);
     if (!leaves) giveUp("the play button leads nowhere");
     if (game_.scene() != "Home") {
         leftWith_ = current_.coins;
@@ -151,14 +152,13 @@ void Playthrough::buySkill() {
 
 void Playthrough::waitForLife() {
     const double from = clocks().realNow();
-    if (!game_.runUntil([&] { return !sees("LifeZeroPanel/RecoverButton"); }, 2 * 600 + 60))
-        giveUp("no life came back");
+    if (!lookUntil([&] { return !sees("LifeZeroPanel/RecoverButton"); }, 2 * 600 + 60)) giveUp("no life came back");
     journey_.waitedForLives += clocks().realNow() - from;
 }
 
 void Playthrough::inPlay() {
     const auto isPlaying = [&] { return game_.play() && game_.play()->state == "GAME"; };
-    if (!game_.runUntil([&] { return isPlaying() || game_.scene() != "Main"; }, 30)) giveUp("the play never begins");
+    if (!lookUntil([&] { return isPlaying() || game_.scene() != "Main"; }, 30)) giveUp("the play never begins");
     if (!isPlaying()) return;
     const int stage = game_.play()->stage;
     if (stage != current_.stage) giveUp(fmt::format("stage {} began in place of {}", stage, current_.stage));
@@ -243,13 +243,19 @@ std::string_view Playthrough::waitForAny(const std::vector<std::string_view>& na
         if (seen != names.end()) found = *seen;
         return seen != names.end();
     };
-    if (!game_.runUntil(anyShows, timeLimit)) giveUp(fmt::format("none of {}", fmt::join(names, ", ")));
+    if (!lookUntil(anyShows, timeLimit)) giveUp(fmt::format("none of {}", fmt::join(names, ", ")));
     return found;
 }
 
+bool Playthrough::lookUntil(const std::function<bool()>& condition, double timeLimit) {
+    for (const double end = clocks().realNow() + timeLimit; !condition(); game_.seconds(kLookAgain)) {
+        if (hasReached(clocks().realNow(), end)) return false;
+    }
+    return true;
+}
+
 void Playthrough::waitForScene(std::string_view left, double timeLimit) {
-    if (!game_.runUntil([&] { return game_.scene() != left; }, timeLimit))
-        giveUp(fmt::format("{} is never left", left));
+    if (!lookUntil([&] { return game_.scene() != left; }, timeLimit)) giveUp(fmt::format("{} is never left", left));
 }
 
 void Playthrough::giveUp(std::string_view what) const {

@@ -78,6 +78,8 @@ private:
     /// The first of those buttons that turns up, in the order given; fails the journey if none does.
     std::string_view waitForAny(const std::vector<std::string_view>& names, double timeLimit = 30);
     void waitForScene(std::string_view left, double timeLimit = 60);
+    /// Looks until the condition holds; false if it still does not after that many seconds.
+    bool lookUntil(const std::function<bool()>& condition, double timeLimit);
     [[noreturn]] void giveUp(std::string_view what) const;
 
     void collectProblems();
