@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Plays stages with the bot over many seeds, writes the results and a chart, and checks the stages' balance.
 
     tools/balance/survey.py [--stages 1-150] [--seeds 20] [--jobs 4]
@@ -74,7 +74,7 @@ def arguments():
     parser.add_argument("--jobs", type=int, choices=range(1, MAX_JOBS + 1), default=MAX_JOBS)
     parser.add_argument("--bot", type=Path, default=ROOT / "build" / "morvex-bot")
     parser.add_argument("--csv", type=Path, default=ROOT / "build" / "balance" / "survey.csv")
-    parser.add_argument("--chart", type=Path, default=ROOT / "build" / "balance" / "survey.svg")
+    parser.add_argument("--chart", type=Path, default=ROOT / "build" / "balance" / "survey.png")
     return parser.parse_args()
 
 
