@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Rewrites the stage tables in content/tables/ from the curves below. Run it after changing them or a base score.
 
 A stage's size is its workload: about how many blocks are erased on the way to the clear. Targets and medals follow
@@ -42,7 +42,10 @@ AREAS = [
 RISE_WITHIN_AREA = 0.2
 
 # What a player who takes every chain as it comes gets out of a workload.
-BLOCKS_PER_COMBO_STEP = 5
+# A combo of this many erases takes a workload of 30; longer ones must outlast ever shorter windows (Combo.csv), so the
+# target grows slower than the workload.
+COMBO_AT_30 = 6
+COMBO_GROWTH = 0.8
 BLOCKS_PER_SKILL_USE = 18
 SHARE_OF_EACH_KIND = {1: 1.0, 2: 0.85, 5: 0.6}  # by the number of target kinds: the unluckiest one decides
 
@@ -51,11 +54,16 @@ def points_per_block(base_score):
     return 38 * base_score + 12
 
 
-# Medals 2 to 4, as shares of the workload's score.
-MEDAL_SHARES = (0.75, 1.0, 1.3)
+# What a clear scores, by the stage's place in its area, as shares of the workload's score in the first area and in the
+# last (and on a straight line between). They are the medians of the bot's clears (docs/balance.md); what a place asks
+# for and how the area's character scores make them differ.
+CLEAR_SCORE_SHARES = {2: (0.83, 1.2), 3: (1.09, 0.81), 4: (0.62, 0.83), 5: (1.23, 1.25), 6: (1.04, 1.16),
+                      7: (1.58, 1.44), 8: (1.04, 0.97), 9: (2.45, 1.38), 10: (1.54, 1.74)}
+# Medals 2 to 4, as shares of that. Stages differ from their line by up to a fifth, and the medals must be won by some.
+MEDAL_SHARES = (0.8, 0.9, 1.15)
 # A score stage ends with the chain that passes its target, so its medals ask for a long last chain instead: this many
 # chains of three above the target.
-MEDAL_OVERSHOOTS = (0.5, 1.0, 2.5)
+MEDAL_OVERSHOOTS = (0.35, 0.7, 1.6)
 
 
 class Goals(NamedTuple):
@@ -109,7 +117,7 @@ class Stage:
         self.workload = area.workload * (1 + RISE_WITHIN_AREA * (self.place - 1) / (STAGES_PER_AREA - 1))
         self.kinds = range(first_kind(self.area), first_kind(self.area) + area.kinds)
         self.score = rounded(self.workload_score(self.area), 100) if goals.score else 0
-        self.combo = round(self.workload / BLOCKS_PER_COMBO_STEP) if goals.combo else 0
+        self.combo = round(COMBO_AT_30 * (self.workload / 30) ** COMBO_GROWTH) if goals.combo else 0
         self.skill_uses = round(self.workload / BLOCKS_PER_SKILL_USE) if goals.skill else 0
         self.counts = [round(self.workload / area.kinds * SHARE_OF_EACH_KIND[goals.kinds]) if index < goals.kinds else 0
                        for index in range(5)]
@@ -117,11 +125,16 @@ class Stage:
     def workload_score(self, rank):
         return self.workload * points_per_block(BASE_SCORES[rank])
 
+    def clear_score(self, rank):
+        first, last = CLEAR_SCORE_SHARES[self.place]
+        share = first + (last - first) * (self.area - 1) / (len(AREAS) - 1)
+        return share * self.workload_score(rank)
+
     def medals(self, rank=None):
         rank = rank or self.area
         if self.score:
             return [self.score + rounded(chains * 100 * BASE_SCORES[rank], 10) for chains in MEDAL_OVERSHOOTS]
-        return [rounded(share * self.workload_score(rank), 100) for share in MEDAL_SHARES]
+        return [rounded(share * self.clear_score(rank), 100) for share in MEDAL_SHARES]
 
     def conditions(self):
         names = [f"「{STRESS_NAMES[kind]}」" for kind, count in zip(self.kinds, self.counts) if count]
