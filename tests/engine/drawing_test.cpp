@@ -124,6 +124,18 @@ TEST_F(Drawing, LeavesNoFringeOrSeamInAWhiteBoxOnWhite) {
     EXPECT_EQ(at({-135, 89}), kBlack) << "the corner is round";
 }
 
+TEST_F(Drawing, DrawsATurnedBoxWithItsOutlineOnTheEdge) {
+    Object& box = canvas().child("Box", {.size = {200, 100}});
+    box.add<Box>({.color = Color::hex(kBlue), .outline = 10, .outlineColor = Color::hex(kRed)});
+    box.rotation = 90;
+    for (const Vec2 edge : {Vec2{0, 95}, {0, -95}, {45, 0}, {-45, 0}}) EXPECT_EQ(at(edge), kRed) << edge.x << edge.y;
+    EXPECT_EQ(at({0, 0}), kBlue);
+    EXPECT_EQ(at({0, 105}), kBlack);
+    box.rotation = 30;
+    EXPECT_EQ(at({0, 0}), kBlue);
+    EXPECT_EQ(at(Transform::of({}, 30) * Vec2{95, 0}), kRed);
+}
+
 TEST_F(Drawing, DrawsATranslucentLineEvenlyWithRoundJoins) {
     canvas().add<Line>(
         {.width = 40, .color = Color{}.withAlpha(0.5f), .points = {{-100, 0}, {0, 0}, {0, 0}, {0, 100}}});

@@ -81,10 +81,14 @@ public:
     const Cost& worstFrame() const { return worstFrame_; }
     const Cost& worstLoad() const { return worstLoad_; }
     const std::string& dearestScene() const { return dearestScene_; }
+    /// What the play was doing in the dearest frame, if it was a play.
+    const std::string& dearestState() const { return dearestState_; }
     int frames() const { return frames_; }
     bool sawSkill() const { return sawSkill_; }
     /// From now on only the frames that follow count, the loads among them apart.
-    void restart() { worstFrame_ = worstLoad_ = {}, frames_ = 0, sawSkill_ = false; }
+    void restart() { worstFrame_ = worstLoad_ = {}, frames_ = 0, sawSkill_ = false, dearestState_.clear(); }
+    /// Counts from the first frame after the load of the scene, once it comes.
+    void restartAfterLoadOf(std::string scene) { restartScene_ = std::move(scene); }
 
 private:
     void run(Engine& engine) {
@@ -98,13 +102,22 @@ private:
             return;
         }
         if (load_) return finishLoad(cost);
-        if (cost.processor > worstFrame_.processor) worstFrame_.processor = cost.processor;
+        const auto play = game_.play();
+        if (cost.processor > worstFrame_.processor) {
+            worstFrame_.processor = cost.processor;
+            dearestState_ = play ? play->state : "";
+        }
         if (cost.wall > worstFrame_.wall) worstFrame_.wall = cost.wall;
         ++frames_;
-        if (const auto play = game_.play()) sawSkill_ = sawSkill_ || play->state == "SKILL_EFFECT";
+        if (play) sawSkill_ = sawSkill_ || play->state == "SKILL_EFFECT";
     }
 
     void finishLoad(const Cost& cost) {
+        if (!restartScene_.empty() && scenes().activeName() == restartScene_) {
+            restartScene_.clear();
+            load_.reset();
+            return restart();
+        }
         *load_ += cost;
         if (load_->processor > worstLoad_.processor) worstLoad_ = *load_, dearestScene_ = scenes().activeName();
         load_.reset();
@@ -115,6 +128,8 @@ private:
     Cost worstFrame_;
     Cost worstLoad_;
     std::string dearestScene_;
+    std::string dearestState_;
+    std::string restartScene_;
     std::optional<Cost> load_;
     int frames_ = 0;
     bool sawSkill_ = false;
@@ -145,9 +160,8 @@ void drawnPlay(benchmark::State& state) {
     for (auto _ : state) {
         BenchmarkGame game([] { openStageDirectly(kStage, kSkillSlot); });
         TimedFrames timed(*game);
+        timed.restartAfterLoadOf("Main");
         if (!game->runUntil([&] { return hasSettledIn(*game, "Main"); })) return state.SkipWithError("no play came");
-        game->frames(1);
-        timed.restart();
         bot::FieldPlayer(*game, bot::habitsFor(kStage)).playStage(kPlaySeconds);
         const auto sounds = game->takeSounds();
         const auto voices = std::ranges::count_if(
@@ -158,6 +172,7 @@ void drawnPlay(benchmark::State& state) {
         state.counters["erased"] = game->play() ? game->play()->erased : 0;
         state.counters["voices"] = static_cast<double>(voices);
         state.counters["problems"] = static_cast<double>(takeProblems().size());
+        state.SetLabel("dearest frame: " + timed.dearestState());
         if (!timed.sawSkill() || voices == 0) state.SkipWithError("the skill or the voices did not come");
     }
 }

@@ -194,6 +194,10 @@ bool Painter::shows(const Rect& area) const {
     return tint_.a > kInvisible && !area.empty() && !transform_.bounds(area).intersection(clip_).empty();
 }
 
+bool Painter::isUpright() const {
+    return morvex::isUpright(transform_);
+}
+
 void Painter::draw(const Picture& picture, const Rect& area, Color color) const {
     if (tinted(color).shows(area) && picture.load()) draw(*picture.bitmap(), area, color);
 }
@@ -210,7 +214,7 @@ void Painter::draw(const Bitmap& bitmap, const Rect& area, Color color) const {
 
 void Painter::drawSliced(const Bitmap& bitmap, const Rect& area, const Insets& border, Color color) const {
     if (!tinted(color).shows(area)) return;
-    if (!isUpright(transform_)) {
+    if (!isUpright()) {
         // Turned slices would show their seams, so they are put together first.
         Bitmap joined(static_cast<int>(std::ceil(area.size().x)), static_cast<int>(std::ceil(area.size().y)));
         Painter(joined).drawSliced(bitmap, Rect::around({}, joined.size()), border);
@@ -247,7 +251,7 @@ void Painter::drawTiled(const Picture& picture, const Rect& area, Vec2 tile, Vec
 
 void Painter::fill(const Rect& area, Color color) const {
     if (!tinted(color).shows(area)) return;
-    if (!isUpright(transform_)) {
+    if (!isUpright()) {
         const std::array corners{area.min, Vec2{area.max.x, area.min.y}, area.max, Vec2{area.min.x, area.max.y}};
         return fillConvex(corners, color);
     }

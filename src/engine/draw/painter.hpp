@@ -53,6 +53,8 @@ public:
     const Transform& transform() const { return transform_; }
     /// Whether anything drawn in that area would show.
     bool shows(const Rect& area) const;
+    /// Neither turned nor mirrored: pictures then land on whole pixels, and need no filtering at their own size.
+    bool isUpright() const;
 
     void draw(const Picture& picture, const Rect& area, Color color = {}) const;
     void draw(const Bitmap& bitmap, const Rect& area, Color color = {}) const;

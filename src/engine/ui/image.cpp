@@ -66,6 +66,12 @@ void drawBox(const Painter& painter, const Rect& area, BoxStyle style) {
     style.lip = std::round(style.lip);
     style.radius = std::floor(std::min({style.radius, area.size().x / 2, (area.size().y - style.lip) / 2}));
     if (style.radius <= 0 && style.outline <= 0 && style.lip <= 0) return painter.fill(area, style.color);
+    // Turned, the slices would be joined into a picture and filtered, each frame. With square corners and a face that
+    // hides what lies under it, the box is two shapes, which cost a fraction of that.
+    if (style.radius <= 0 && style.lip <= 0 && style.color.a >= 1 && !painter.isUpright()) {
+        painter.fill(area, style.outlineColor);
+        return painter.fill({area.min + uniform(style.outline), area.max - uniform(style.outline)}, style.color);
+    }
     style.radius = std::max(style.radius, 0.f);
     painter.drawSliced(runWide<BoxCorners>().of(style), area, borderOf(style));
 }
