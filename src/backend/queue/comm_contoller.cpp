@@ -56,7 +56,8 @@ void CommContoller::onFailure(ErrorCode code, const Manner& manner) {
     if (code == manner.endsAtOnce) return CancelRequest(code);
     failed_ = true;
     if (code == ErrorCode::NotAuthenticated) tokenRefused_ = true;
-    ShowUI(manner.failed == UITypes::Retry && isBeyondRetry(code) ? UITypes::RetryOrCancel : manner.failed, code);
+    const bool offersCancel = manner.failed == UITypes::Retry && manner.mayGiveUp && isBeyondRetry(code);
+    ShowUI(offersCancel ? UITypes::RetryOrCancel : manner.failed, code);
 }
 
 void CommContoller::OnRetry() {

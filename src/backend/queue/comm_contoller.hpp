@@ -139,6 +139,8 @@ private:
         UITypes failed = UITypes::Retry;
         /// The refusal that is the caller's business: it ends the request with no panel.
         ErrorCode endsAtOnce = ErrorCode::Success;
+        /// Whether a refusal that retrying can't help offers cancel. Nothing goes on without a login, so it has none.
+        bool mayGiveUp = true;
     };
 
     void awake() override;

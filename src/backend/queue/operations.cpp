@@ -75,7 +75,8 @@ bool CommContoller::NewlyCreated() const {
 }
 
 void CommContoller::Login(Action<> success) {
-    enqueue(success, [](const auto& attempt) { backend().Login(attempt.done, attempt.failed, attempt.id); });
+    enqueue(success, {}, {.mayGiveUp = false},
+            [](const auto& attempt) { backend().Login(attempt.done, attempt.failed, attempt.id); });
 }
 
 void CommContoller::LoginWithEmailAddress(std::string email, std::string password, Action<> success, Failure failure) {
