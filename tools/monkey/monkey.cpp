@@ -78,7 +78,8 @@ private:
         for (const Choice& choice : choices) {
             if ((roll -= choice.weight) >= 0) continue;
             if (trial_.trace)
-                fmt::print(stderr, "seed {} step {} in {}: {}\n", trial_.seed, outcome_.steps, scene_, choice.name);
+                fmt::print(stderr, "seed {} step {} frame {} in {}: {}; it offers {}\n", trial_.seed, outcome_.steps,
+                           clocks().frame(), scene_, choice.name, offered());
             (this->*choice.action)();
             return;
         }
@@ -171,6 +172,7 @@ private:
             game_->frames(kFramesPerSecond / 4);
         }
         record(fmt::format("no way on from {} within {} s; it offers {}", from, kWalkSeconds, offered()));
+        if (trial_.trace) game_->shot(trial_.profile / fmt::format("stuck-{}.png", outcome_.steps));
         relaunch();
     }
 
