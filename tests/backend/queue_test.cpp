@@ -119,6 +119,7 @@ TEST_F(RequestQueue, TheLoginIsRetriedButNeverGivenUp) {
     drain();
     EXPECT_TRUE(shows("ScriptError"));
     EXPECT_THAT(buttons(), ElementsAre("RetryButton"));
+    EXPECT_TRUE(shows(textOf("Request/Advice/Later"))) << "no advice to press a cancel button that is not there";
     tap("RetryButton");
     drain();
     EXPECT_THAT(log, ElementsAre("logged in"));

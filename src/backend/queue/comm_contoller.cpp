@@ -114,7 +114,10 @@ const char* CommContoller::adviceKeyFor(UITypes type, ErrorCode code) {
     case InvalidEmailOrPassword: return "Request/Advice/NoMatch";
     case EmailAddressNotAvailable: return "Request/Advice/AddressInUse";
     case AccountAlreadyRegistered: return "Request/Advice/Registered";
-    default: return isBeyondRetry(code) ? "Request/Advice/Refused" : "Request/Advice/Later";
+    // The refusal's advice is to cancel, so it needs the cancel button; a login has none and is only retried.
+    default:
+        return isBeyondRetry(code) && type == UITypes::RetryOrCancel ? "Request/Advice/Refused"
+                                                                     : "Request/Advice/Later";
     }
 }
 
