@@ -13,6 +13,12 @@ void settle(const Purchase& purchase) {
     requestQueue().Wait(purchase.onSettled);
 }
 
+/// A call before the charge that the service refused and the player cancelled: nothing was charged, and the window,
+/// which waits for the outcome, hears of it as of too few coins.
+Failure refusal(const Purchase& purchase) {
+    return [onRefused = purchase.onRefused](ErrorCode) { invokeIfSet(onRefused); };
+}
+
 void buy(const Purchase& purchase, int price, const char* currency, Action<> next) {
     const auto grant = [=](int uses) {
         // A fault in a window's handler must not keep the coins from being taken.
@@ -20,8 +26,7 @@ void buy(const Purchase& purchase, int price, const char* currency, Action<> nex
         guarded([&] { invokeIfSet(purchase.onBought, Receipt{price, uses}); });
         next();
     };
-    requestQueue().BuyItem(purchase.catalog, purchase.itemId, price, currency, grant,
-                           [=](ErrorCode) { invokeIfSet(purchase.onRefused); });
+    requestQueue().BuyItem(purchase.catalog, purchase.itemId, price, currency, grant, refusal(purchase));
 }
 
 /// The service sells an item for one currency only. So the player is lent the price in the working currency, buys with
@@ -31,8 +36,8 @@ void buyWithBothKinds(const Purchase& purchase, int price, int free) {
         requestQueue().SubtractVirtualCurrency(
             price - free, free, [=] { settle(purchase); }, [=](ErrorCode) { settle(purchase); });
     };
-    requestQueue().AddUserVirtualCurrency(price, kWorkingCoins,
-                                          [=](int) { buy(purchase, price, kWorkingCoins, payBack); });
+    requestQueue().AddUserVirtualCurrency(
+        price, kWorkingCoins, [=](int) { buy(purchase, price, kWorkingCoins, payBack); }, refusal(purchase));
 }
 
 void pay(const Purchase& purchase, const CatalogItemDate& item, const Balances& balances) {
@@ -53,12 +58,16 @@ bool isForSale(const CatalogItemDate* item) {
 } // namespace
 
 void spendCoins(Purchase purchase) {
-    requestQueue().GetCatalogItems(purchase.catalog, [purchase](const Catalog& catalog) {
-        const CatalogItemDate* item = findItem(catalog, purchase.itemId);
-        if (!isForSale(item)) return invokeIfSet(purchase.onRefused);
-        requestQueue().GetVirtualCurrency(
-            [purchase, item = *item](const Balances& balances) { pay(purchase, item, balances); });
-    });
+    requestQueue().GetCatalogItems(
+        purchase.catalog,
+        [purchase](const Catalog& catalog) {
+            const CatalogItemDate* item = findItem(catalog, purchase.itemId);
+            if (!isForSale(item)) return invokeIfSet(purchase.onRefused);
+            requestQueue().GetVirtualCurrency(
+                [purchase, item = *item](const Balances& balances) { pay(purchase, item, balances); },
+                refusal(purchase));
+        },
+        refusal(purchase));
 }
 
 void fetchCoinPrice(const std::string& catalog, const std::string& itemId, Action<int> show) {
