@@ -62,14 +62,23 @@ private:
     };
 
     void act() {
+        // A stage takes minutes of moves to end, while a single press of pause may leave it: the field gets most of
+        // the monkey's moves, and now and then none, so that stages are lost as well as cleared.
         const bool playing = game_->play().has_value();
         const std::array choices = {
-            Choice{40, "press", &Monkey::pressOffered},  Choice{playing ? 25.0 : 0, "play", &Monkey::playField},
-            Choice{8, "tap", &Monkey::tapAnywhere},      Choice{8, "drag", &Monkey::drag},
-            Choice{5, "double tap", &Monkey::doubleTap}, Choice{8, "wait", &Monkey::wait},
-            Choice{2, "type", &Monkey::typeText},        Choice{2, "fail", &Monkey::failCalls},
-            Choice{1, "offline", &Monkey::goOffline},    Choice{1.5, "clock", &Monkey::jumpClock},
-            Choice{0.4, "walk out", &Monkey::walkOut},   Choice{0.3, "restart", &Monkey::restart},
+            Choice{40, "press", &Monkey::pressOffered},
+            Choice{playing ? 200.0 : 0, "play", &Monkey::playField},
+            Choice{playing ? 4.0 : 0, "look on", &Monkey::lookOn},
+            Choice{8, "tap", &Monkey::tapAnywhere},
+            Choice{8, "drag", &Monkey::drag},
+            Choice{5, "double tap", &Monkey::doubleTap},
+            Choice{8, "wait", &Monkey::wait},
+            Choice{2, "type", &Monkey::typeText},
+            Choice{2, "fail", &Monkey::failCalls},
+            Choice{1, "offline", &Monkey::goOffline},
+            Choice{1.5, "clock", &Monkey::jumpClock},
+            Choice{0.4, "walk out", &Monkey::walkOut},
+            Choice{0.3, "restart", &Monkey::restart},
             Choice{0.2, "crash", &Monkey::crash},
         };
         double total = 0;
@@ -96,6 +105,14 @@ private:
     }
 
     void playField() { bot::FieldPlayer(*game_).step(); }
+
+    /// Leaves the field alone for a while, watching each second as after every step.
+    void lookOn() {
+        for (int second = 0, seconds = 10 + below(50); second < seconds; ++second) {
+            game_->seconds(1);
+            look();
+        }
+    }
 
     void tapAnywhere() { game_->tap(anywhere()); }
 
