@@ -86,6 +86,8 @@ public:
     void GetUserVirtualCurrency(std::string currency, Action<int> success);
     /// Hands on the new balance.
     void AddUserVirtualCurrency(int amount, std::string currency, Action<int> success = {}, Failure failure = {});
+    /// Hands on the new balance.
+    void SubtractUserVirtualCurrency(int amount, std::string currency, Action<int> success = {}, Failure failure = {});
 
     // What is the same for all players.
     void GetNews(int count, Action<const NewsList&> success);

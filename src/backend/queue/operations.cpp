@@ -186,6 +186,13 @@ void CommContoller::AddUserVirtualCurrency(int amount, std::string currency, Act
     });
 }
 
+void CommContoller::SubtractUserVirtualCurrency(int amount, std::string currency, Action<int> success,
+                                                Failure failure) {
+    enqueue(success, failure, {}, [=](const auto& attempt) {
+        backend().SubtractUserVirtualCurrency(amount, currency, attempt.done, attempt.failed, attempt.id);
+    });
+}
+
 void CommContoller::GetNews(int count, Action<const NewsList&> success) {
     enqueue(success, [=](const auto& attempt) { backend().GetNews(count, attempt.done, attempt.failed); });
 }
