@@ -109,6 +109,24 @@ TEST_P(Spending, AFailureOrALostAnswerAtAnyStepChargesAndGrantsOnce) {
     }
 }
 
+TEST_P(Spending, ACancelledCallBeforeTheChargeEndsThePurchaseAsRefusedAndTakesBackTheLoan) {
+    // With enough free coins: the balances, then the purchase. With too few: the balances, the loan, the purchase.
+    for (const auto& [free, step] :
+         {std::pair{price, 0}, std::pair{price, 1}, std::pair{2, 0}, std::pair{2, 1}, std::pair{2, 2}}) {
+        SCOPED_TRACE(fmt::format("{} free coins, step {}", free, step));
+        setCoins(free, price);
+        faults().fail(1, ErrorCode::ItemNotFound, step);
+        buyDraw();
+        drain();
+        ASSERT_TRUE(queue().hasFailed());
+        queue().OnCancel();
+        drain();
+        EXPECT_TRUE(queue().isIdle());
+        EXPECT_THAT(log, ElementsAre("refused"));
+        EXPECT_THAT(purse(), ElementsAre(free, price, 0));
+    }
+}
+
 TEST_P(Spending, APurchaseOutlivesItsSceneAndAFaultInItsWindow) {
     setCoins(1, price);
     scenes().defineScene("Elsewhere", [](Object&) {});

@@ -113,6 +113,18 @@ TEST_F(RequestQueue, EveryRequestEnds) {
     EXPECT_THAT(takeProblems(), ElementsAre("a faulty callback"));
 }
 
+TEST_F(RequestQueue, TheLoginIsRetriedButNeverGivenUp) {
+    faults().fail(1, ErrorCode::ScriptError);
+    queue().Login(note("logged in"));
+    drain();
+    EXPECT_TRUE(shows("ScriptError"));
+    EXPECT_THAT(buttons(), ElementsAre("RetryButton"));
+    EXPECT_TRUE(shows(textOf("Request/Advice/Later"))) << "no advice to press a cancel button that is not there";
+    tap("RetryButton");
+    drain();
+    EXPECT_THAT(log, ElementsAre("logged in"));
+}
+
 TEST_F(RequestQueue, AnAnswerOfTheWrongShapeIsRetriedAndOnlyAGoodCatalogIsKept) {
     faults().answerWith(1, R"({"code": 0, "result": {"catalog": [{"itemId": 7}]}})");
     queue().GetCatalogItems("Skill", note("catalog"));

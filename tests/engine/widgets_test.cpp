@@ -95,6 +95,10 @@ TEST_F(Widgets, TextReportsOverflowAndMissingGlyphsOnceItIsActive) {
     text.setText("\U0001F600\xff");
     frames(1);
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Missing glyph")));
+    // What a player typed may hold any character; those that no font has are hers, not a fault of the game.
+    text.setStyle({.text = "\U0001F600\xff", .size = 20, .typed = true});
+    frames(1);
+    EXPECT_THAT(takeProblems(), IsEmpty());
 
     text.setStyle({.text = "<sprite name=none>", .size = 20, .grow = true});
     EXPECT_GT(label.size.y, 40) << "a plain text shows its tags, here on more than one line";

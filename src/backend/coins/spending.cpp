@@ -13,32 +13,42 @@ void settle(const Purchase& purchase) {
     requestQueue().Wait(purchase.onSettled);
 }
 
-void buy(const Purchase& purchase, int price, const char* currency, Action<> next) {
+/// Ends the purchase before the charge, on too few coins or on a refused call that the player cancelled: nothing was
+/// charged, and the window, which waits for the outcome, hears of it as of too few coins.
+Failure refusal(const Purchase& purchase) {
+    return [onRefused = purchase.onRefused](ErrorCode) { invokeIfSet(onRefused); };
+}
+
+void buy(const Purchase& purchase, int price, const char* currency, Action<> next, Failure refused) {
     const auto grant = [=](int uses) {
         // A fault in a window's handler must not keep the coins from being taken.
         guarded([&] { invokeIfSet(purchase.grant); });
         guarded([&] { invokeIfSet(purchase.onBought, Receipt{price, uses}); });
         next();
     };
-    requestQueue().BuyItem(purchase.catalog, purchase.itemId, price, currency, grant,
-                           [=](ErrorCode) { invokeIfSet(purchase.onRefused); });
+    requestQueue().BuyItem(purchase.catalog, purchase.itemId, price, currency, grant, refused);
 }
 
 /// The service sells an item for one currency only. So the player is lent the price in the working currency, buys with
-/// that, and pays it back in both kinds of coins.
+/// that, and pays it back in both kinds of coins. A purchase refused after the loan takes the loan back.
 void buyWithBothKinds(const Purchase& purchase, int price, int free) {
     const auto payBack = [=] {
         requestQueue().SubtractVirtualCurrency(
             price - free, free, [=] { settle(purchase); }, [=](ErrorCode) { settle(purchase); });
     };
-    requestQueue().AddUserVirtualCurrency(price, kWorkingCoins,
-                                          [=](int) { buy(purchase, price, kWorkingCoins, payBack); });
+    const auto takeBack = [=](ErrorCode) {
+        requestQueue().SubtractUserVirtualCurrency(
+            price, kWorkingCoins, [=](int) { invokeIfSet(purchase.onRefused); }, refusal(purchase));
+    };
+    requestQueue().AddUserVirtualCurrency(
+        price, kWorkingCoins, [=](int) { buy(purchase, price, kWorkingCoins, payBack, takeBack); }, refusal(purchase));
 }
 
 void pay(const Purchase& purchase, const CatalogItemDate& item, const Balances& balances) {
     const int price = item.priceIn(kWorkingCoins), free = amountOf(balances, kFreeCoins);
     if (free >= price) {
-        buy(purchase, item.priceIn(kFreeCoins), kFreeCoins, [=] { settle(purchase); });
+        buy(
+            purchase, item.priceIn(kFreeCoins), kFreeCoins, [=] { settle(purchase); }, refusal(purchase));
     } else if (coinTotal(balances) >= price) {
         buyWithBothKinds(purchase, price, free);
     } else {
@@ -53,12 +63,16 @@ bool isForSale(const CatalogItemDate* item) {
 } // namespace
 
 void spendCoins(Purchase purchase) {
-    requestQueue().GetCatalogItems(purchase.catalog, [purchase](const Catalog& catalog) {
-        const CatalogItemDate* item = findItem(catalog, purchase.itemId);
-        if (!isForSale(item)) return invokeIfSet(purchase.onRefused);
-        requestQueue().GetVirtualCurrency(
-            [purchase, item = *item](const Balances& balances) { pay(purchase, item, balances); });
-    });
+    requestQueue().GetCatalogItems(
+        purchase.catalog,
+        [purchase](const Catalog& catalog) {
+            const CatalogItemDate* item = findItem(catalog, purchase.itemId);
+            if (!isForSale(item)) return invokeIfSet(purchase.onRefused);
+            requestQueue().GetVirtualCurrency(
+                [purchase, item = *item](const Balances& balances) { pay(purchase, item, balances); },
+                refusal(purchase));
+        },
+        refusal(purchase));
 }
 
 void fetchCoinPrice(const std::string& catalog, const std::string& itemId, Action<int> show) {

@@ -19,7 +19,8 @@ struct Purchase {
     Action<const Receipt&> onBought;
     /// The coins are taken, the coin view shows it, and what `grant` and `onBought` queued has ended.
     Action<> onSettled;
-    /// Instead of all the above: the coins don't suffice, or the item isn't for sale. Nothing was charged.
+    /// Instead of all the above: the coins don't suffice, the item isn't for sale, or the player cancelled a refused
+    /// call. Nothing was charged.
     Action<> onRefused;
 };
 

@@ -56,7 +56,8 @@ void CommContoller::onFailure(ErrorCode code, const Manner& manner) {
     if (code == manner.endsAtOnce) return CancelRequest(code);
     failed_ = true;
     if (code == ErrorCode::NotAuthenticated) tokenRefused_ = true;
-    ShowUI(manner.failed == UITypes::Retry && isBeyondRetry(code) ? UITypes::RetryOrCancel : manner.failed, code);
+    const bool offersCancel = manner.failed == UITypes::Retry && manner.mayGiveUp && isBeyondRetry(code);
+    ShowUI(offersCancel ? UITypes::RetryOrCancel : manner.failed, code);
 }
 
 void CommContoller::OnRetry() {
@@ -113,7 +114,10 @@ const char* CommContoller::adviceKeyFor(UITypes type, ErrorCode code) {
     case InvalidEmailOrPassword: return "Request/Advice/NoMatch";
     case EmailAddressNotAvailable: return "Request/Advice/AddressInUse";
     case AccountAlreadyRegistered: return "Request/Advice/Registered";
-    default: return isBeyondRetry(code) ? "Request/Advice/Refused" : "Request/Advice/Later";
+    // The refusal's advice is to cancel, so it needs the cancel button; a login has none and is only retried.
+    default:
+        return isBeyondRetry(code) && type == UITypes::RetryOrCancel ? "Request/Advice/Refused"
+                                                                     : "Request/Advice/Later";
     }
 }
 

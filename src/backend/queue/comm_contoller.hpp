@@ -74,7 +74,7 @@ public:
 
     // Items and coins. To sell something for coins, call `spendCoins`.
     /// Each catalog is fetched once in a run.
-    void GetCatalogItems(std::string catalogVersion, Action<const Catalog&> success);
+    void GetCatalogItems(std::string catalogVersion, Action<const Catalog&> success, Failure failure = {});
     void GetUserInventory(Action<const Inventory&> success);
     /// Too few coins end in `failure` at once, with no panel. Hands on the uses now held of the item.
     void BuyItem(std::string catalogVersion, std::string itemId, int price, std::string currency, Action<int> success,
@@ -82,10 +82,12 @@ public:
     /// Holding too few ends in `failure` at once, with no panel.
     void ConsumeItem(std::string itemId, int count, Action<> success = {}, Failure failure = {});
     /// The paid and the free coins.
-    void GetVirtualCurrency(Action<const Balances&> success);
+    void GetVirtualCurrency(Action<const Balances&> success, Failure failure = {});
     void GetUserVirtualCurrency(std::string currency, Action<int> success);
     /// Hands on the new balance.
-    void AddUserVirtualCurrency(int amount, std::string currency, Action<int> success = {});
+    void AddUserVirtualCurrency(int amount, std::string currency, Action<int> success = {}, Failure failure = {});
+    /// Hands on the new balance.
+    void SubtractUserVirtualCurrency(int amount, std::string currency, Action<int> success = {}, Failure failure = {});
 
     // What is the same for all players.
     void GetNews(int count, Action<const NewsList&> success);
@@ -139,6 +141,8 @@ private:
         UITypes failed = UITypes::Retry;
         /// The refusal that is the caller's business: it ends the request with no panel.
         ErrorCode endsAtOnce = ErrorCode::Success;
+        /// Whether a refusal that retrying can't help offers cancel. Nothing goes on without a login, so it has none.
+        bool mayGiveUp = true;
     };
 
     void awake() override;

@@ -75,7 +75,8 @@ bool CommContoller::NewlyCreated() const {
 }
 
 void CommContoller::Login(Action<> success) {
-    enqueue(success, [](const auto& attempt) { backend().Login(attempt.done, attempt.failed, attempt.id); });
+    enqueue(success, {}, {.mayGiveUp = false},
+            [](const auto& attempt) { backend().Login(attempt.done, attempt.failed, attempt.id); });
 }
 
 void CommContoller::LoginWithEmailAddress(std::string email, std::string password, Action<> success, Failure failure) {
@@ -142,8 +143,8 @@ void CommContoller::GetPrevLeaderboardAroundPlayer(std::string statistic, int co
     });
 }
 
-void CommContoller::GetCatalogItems(std::string catalogVersion, Action<const Catalog&> success) {
-    enqueue(success, [=, &cache = data_.catalogItems](const auto& attempt) {
+void CommContoller::GetCatalogItems(std::string catalogVersion, Action<const Catalog&> success, Failure failure) {
+    enqueue(success, failure, {}, [=, &cache = data_.catalogItems](const auto& attempt) {
         if (cache.contains(catalogVersion)) return attempt.done(cache.at(catalogVersion));
         const auto keep = [=, &cache](const Catalog& catalog) { attempt.done(cache[catalogVersion] = catalog); };
         backend().GetCatalogItems(catalogVersion, keep, attempt.failed);
@@ -167,8 +168,8 @@ void CommContoller::ConsumeItem(std::string itemId, int count, Action<> success,
     });
 }
 
-void CommContoller::GetVirtualCurrency(Action<const Balances&> success) {
-    enqueue(success, [](const auto& attempt) {
+void CommContoller::GetVirtualCurrency(Action<const Balances&> success, Failure failure) {
+    enqueue(success, failure, {}, [](const auto& attempt) {
         backend().GetVirtualCurrency({kPaidCoins, kFreeCoins}, attempt.done, attempt.failed);
     });
 }
@@ -178,10 +179,17 @@ void CommContoller::GetUserVirtualCurrency(std::string currency, Action<int> suc
             [=](const auto& attempt) { backend().GetUserVirtualCurrency(currency, attempt.done, attempt.failed); });
 }
 
-void CommContoller::AddUserVirtualCurrency(int amount, std::string currency, Action<int> success) {
-    enqueue(success, [=, &cache = data_.userVirtualCurrency](const auto& attempt) {
+void CommContoller::AddUserVirtualCurrency(int amount, std::string currency, Action<int> success, Failure failure) {
+    enqueue(success, failure, {}, [=, &cache = data_.userVirtualCurrency](const auto& attempt) {
         const auto keep = [=, &cache](int balance) { attempt.done(cache[currency] = balance); };
         backend().AddUserVirtualCurrency(amount, currency, keep, attempt.failed, attempt.id);
+    });
+}
+
+void CommContoller::SubtractUserVirtualCurrency(int amount, std::string currency, Action<int> success,
+                                                Failure failure) {
+    enqueue(success, failure, {}, [=](const auto& attempt) {
+        backend().SubtractUserVirtualCurrency(amount, currency, attempt.done, attempt.failed, attempt.id);
     });
 }
 

@@ -31,7 +31,7 @@ void InputField::onAttach() {
                              .wrap = false,
                              .shrink = true});
     Object& line = area.child("Text", {.anchor = side::left});
-    label_ = line.add<Text>({.size = style_.size, .color = style_.color, .align = side::left});
+    label_ = line.add<Text>({.size = style_.size, .color = style_.color, .align = side::left, .typed = true});
 
     const auto height = static_cast<float>(style_.size);
     underline_ = line.child("Underline", {.at = {0, -height / 2 - kStroke}, .size = {0, kStroke}, .pivot = side::left});

@@ -96,7 +96,7 @@ Rect Text::contentArea() {
 void Text::settle() {
     Typeset& current = typeset();
     if (std::exchange(current.checked, true)) return;
-    if (const auto& missing = current.paragraph.missing(); !missing.empty()) {
+    if (const auto& missing = current.paragraph.missing(); !missing.empty() && !style_.typed) {
         reportProblem(fmt::format("Missing glyph \"{}\" in {}", utf8::encode(missing), object().path()));
     }
     if (const Vec2 extent = current.paragraph.extent(); !fits(extent, current.room)) {

@@ -26,12 +26,16 @@ struct TextStyle {
     bool grow = false;
     /// Shows `<sprite name=X>` as the picture "Inline/X". Not for what a player typed.
     bool rich = false;
+    /// Shows what a player typed, or another player's name: no font has every character, so one that the fonts lack
+    /// is left out and is no problem.
+    bool typed = false;
     /// From one line to the next, in sizes.
     float lineHeight = 1.35f;
 };
 
 /// Text in its object's rectangle; a width or height of zero sets no limit. It is laid out only when it changes. Once
-/// it is active, a glyph that the fonts lack or a text that does not fit is a problem, whether it is drawn or not.
+/// it is active, a glyph that the fonts lack (unless typed) or a text that does not fit is a problem, whether it is
+/// drawn or not.
 class Text : public Graphic, public Settling {
 public:
     using Setup = TextStyle;

@@ -18,9 +18,9 @@ namespace {
 void addHeader(Object& canvas) {
     Object& header = canvas.child("Header", {.at = {0, 504}, .size = {640, 128}});
     header.add<Box>({.color = kit::kNavy});
-    header.add<HomeUIHeaderController>(
-        kit::label(header, "PlayerName",
-                   {.at = {-128, 29}, .size = {344, 44}, .font = 28, .color = kit::kWhite, .align = side::left}));
+    header.add<HomeUIHeaderController>(kit::label(
+        header, "PlayerName",
+        {.at = {-128, 29}, .size = {344, 44}, .font = 28, .color = kit::kWhite, .align = side::left, .typed = true}));
 
     float x = 86;
     for (const auto& [name, icon] : {std::pair{"NoticeButton", "Icons/news"},

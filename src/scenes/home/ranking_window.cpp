@@ -25,7 +25,8 @@ RankingPrefabController& addRow(Object& parent, std::string name, Vec2 at = {}) 
     highlight.setActive(false);
     constexpr Vec2 kRankAt{-222, 0};
     RankingPrefabController::Setup parts{
-        .name = kit::label(row, "Name", {.at = {-69, 0}, .size = {226, 56}, .font = 22, .align = side::left}),
+        .name = kit::label(row, "Name",
+                           {.at = {-69, 0}, .size = {226, 56}, .font = 22, .align = side::left, .typed = true}),
         .rank = kit::label(row, "Rank", {.at = kRankAt, .size = {66, 0}, .font = 28, .color = kit::kNavy}),
         .point = kit::label(row, "Point", {.at = {122, 0}, .size = {144, 40}, .font = 26, .align = side::right}),
         .notation = kit::label(row, "Notation", {.at = {227, -3}, .size = {58, 30}, .font = 17, .align = side::left}),
@@ -89,7 +90,7 @@ RankingView& addExternalRow(Object& body, std::string name, float y, Color color
     // The rule of hyphens that stands for no score is wider than its place.
     Object& scorePlace = row.child("Score", {.at = {90, -22}, .size = {280, 40}}).add<Clip>().object();
     return row.add<RankingView>({
-        .name = kit::label(row, "Name", {.at = {90, 20}, .size = {280, 40}, .align = side::left}),
+        .name = kit::label(row, "Name", {.at = {90, 20}, .size = {280, 40}, .align = side::left, .typed = true}),
         .rankNumber = kit::label(row, "Rank", {.text = "位", .at = {-190, 0}, .size = {96, 60}}),
         .score = kit::label(scorePlace, "Text", {.at = {-140, 0}, .align = side::left}),
         .icon = kit::picture(row, "Icon", "Icons/person", {.at = {-100, 0}, .size = uniform(72)}),

@@ -53,6 +53,8 @@ struct LabelLook {
     bool rich = false;
     /// As high as the text needs, for a row of a list.
     bool grow = false;
+    /// A player's name, or what she typed.
+    bool typed = false;
 };
 Text& label(Object& parent, std::string name, const LabelLook& look);
 

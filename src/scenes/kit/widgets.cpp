@@ -92,7 +92,8 @@ Text& label(Object& parent, std::string name, const LabelLook& look) {
                     .align = look.align,
                     .shrink = !look.grow,
                     .grow = look.grow,
-                    .rich = look.rich});
+                    .rich = look.rich,
+                    .typed = look.typed});
 }
 
 Text& tag(Object& parent, std::string name, const TagLook& look) {
