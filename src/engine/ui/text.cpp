@@ -52,10 +52,6 @@ void Text::setText(std::string text) {
     restyle();
 }
 
-void Text::setColor(Color color) {
-    if (std::exchange(style_.color, color).withAlpha(1) != color.withAlpha(1) && typeset_) typeset_->rendered.reset();
-}
-
 void Text::setStyle(TextStyle style) {
     style_ = std::move(style);
     restyle();

@@ -45,7 +45,6 @@ public:
     const std::string& text() const { return style_.text; }
     void setText(std::string text);
     Color color() const { return style_.color; }
-    void setColor(Color color);
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
 
