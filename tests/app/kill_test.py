@@ -1,0 +1,390 @@
+"""Kills the game at random moments of play, purchases and draws, and checks each time that it starts again with all
+that the service had confirmed, and that nothing was paid for without its grant or granted twice.
+
+By default a few kills on a fixed seed. MORVEX_KILLS=200 MORVEX_KILL_SEED=N runs a longer trial and prints its figures.
+"""
+
+import json
+import os
+import random
+import re
+import signal
+import sqlite3
+import subprocess
+import threading
+import time
+import unittest
+from pathlib import Path
+
+from programs import BUILD, ProgramTest
+
+NAME = "やまだはなこ"
+NEW_ACCOUNT_COINS = 10
+FOLDER = {"start": 36, "step": 12, "most": 300}
+BONUS = {"copies": 10, "coins": 3}
+# Skills are left out: a play uses them up.
+PRICES = {("Gacha", "Gacha"): 5, ("PhotoFolder", "PhotoFolder_12"): 5}
+# The player record is stored with its field names shortened to "@" and a letter; these are the ones read here.
+SHORT_NAMES = {"K": "StageClearMaxID", "N": "userStageDtoList", "O": "stageId", "P": "MCoinCount",
+               "Q": "userPhotoDtoList", "R": "PhotoID", "S": "PhotoCount", "T": "FolderMaxNum"}
+
+
+class Killed(Exception):
+    """The game ended under a command: it was killed."""
+
+
+class Game:
+    """One run of morvex-drive, spoken to line by line."""
+
+    def __init__(self, profile, seed, service, environment, log):
+        command = [BUILD / "morvex-drive", "--profile", profile, "--seed", seed] + (["--service", service] if service else [])
+        self.process = subprocess.Popen([str(word) for word in command], text=True, env=environment,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
+        self.problems = []
+
+    def send(self, line):
+        try:
+            print(line, file=self.process.stdin, flush=True)
+            answer = self.process.stdout.readline()
+        except (BrokenPipeError, OSError) as error:
+            raise Killed from error
+        if not answer:
+            raise Killed
+        answer = json.loads(answer)
+        if "error" in answer:
+            raise AssertionError(f"{line}: {answer['error']}")
+        self.problems += answer.get("problems", [])
+        return answer
+
+    def state(self):
+        return self.send("state")
+
+    def frames(self, count):
+        self.send(f"frames {count}")
+
+    def seconds(self, duration):
+        self.frames(round(duration * 60))
+
+    @staticmethod
+    def find(state, name):
+        """As the driver names them: "Panel/CloseButton" is a CloseButton somewhere inside a Panel."""
+        *ancestors, last = name.split("/")
+
+        def named(path):
+            if name.startswith("/"):
+                return path == name
+            *above, own = path.split("/")
+            for ancestor in reversed(ancestors):
+                while above and above[-1] != ancestor:
+                    above.pop()
+                if not above:
+                    return False
+                above.pop()
+            return own == last
+
+        return next((button for button in state["buttons"] if named(button["path"])), None)
+
+    def until(self, condition, what, limit=60):
+        for _ in range(round(limit * 10)):
+            state = self.state()
+            if result := condition(state):
+                return result
+            self.frames(6)
+        raise AssertionError(f"waited in vain for {what}; the scene {state['scene']} offers "
+                             f"{[button['path'] for button in state['buttons']]}")
+
+    def press(self, name, limit=30):
+        button = self.until(lambda state: self.find(state, name), f"the button {name}", limit)
+        self.send(f"down {button['x']} {button['y']}")
+        self.send("up")
+        self.frames(2)
+
+    def sees(self, words):
+        return any(words in text["text"] for text in self.state()["texts"])
+
+    def settle(self):
+        self.seconds(1.5)
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+
+    def end(self):
+        self.kill()
+        self.wait()
+
+    def wait(self):
+        self.process.wait()
+        for pipe in (self.process.stdin, self.process.stdout):
+            try:
+                pipe.close()
+            except BrokenPipeError:
+                pass
+
+
+class Service:
+    """What the service's file holds, read without a lock while the game may still be writing it."""
+
+    def __init__(self, file):
+        self.file = file
+
+    def read(self):
+        if not self.file.exists():
+            return None
+        with sqlite3.connect(f"file:{self.file}?mode=ro", uri=True) as database:
+            if not database.execute("SELECT count(*) FROM accounts").fetchone()[0]:
+                return None
+            balances = dict(database.execute("SELECT currency, amount FROM balances WHERE account = 1"))
+            items = {(catalog, item): uses for catalog, item, uses in
+                     database.execute("SELECT catalog, item_id, uses FROM items WHERE account = 1")}
+            data = {key: decoded(value) for key, value in
+                    database.execute("SELECT key, value FROM user_data WHERE account = 1")}
+        database.close()
+        return Holdings(balances, items, data)
+
+
+def decoded(value):
+    return json.loads(re.sub(r"@([1-9A-U])(?=:)", lambda token: '"{}"'.format(SHORT_NAMES.get(token[1], token[0])), value))
+
+
+class Holdings:
+    def __init__(self, balances, items, data):
+        self.coins = sum(balances.values())
+        self.items = items
+        user = data.get("userSave", {})
+        self.cleared = user.get("StageClearMaxID", 1) - 1
+        self.capacity = user.get("FolderMaxNum", FOLDER["start"])
+        self.medals = sum(stage["MCoinCount"] for stage in data.get("userStagePath", {}).get("userStageDtoList", []))
+        counts = [photo["PhotoCount"] for photo in data.get("userPhotoPath", {}).get("userPhotoDtoList", [])]
+        self.drawn = sum(counts)
+        self.bonuses = sum(count // BONUS["copies"] for count in counts)
+
+    def held(self, catalog, item=None):
+        return sum(uses for (held_catalog, held_item), uses in self.items.items()
+                   if held_catalog == catalog and item in (None, held_item))
+
+    def photos(self):
+        return self.held("MorvexPhoto")
+
+    def extensions(self):
+        return self.held("PhotoFolder")
+
+    def spent(self):
+        return sum(price * self.held(*item) for item, price in PRICES.items()) + PRICES["Gacha", "Gacha"] * self.photos()
+
+    def earned(self):
+        """Each of a stage's first three medals pays one coin once, and every tenth copy of a photo pays a bonus. (The
+        rank's medal pays at every play, but is out of reach in the first area.)"""
+        return self.medals + BONUS["coins"] * self.bonuses
+
+    def __repr__(self):
+        return str(vars(self))
+
+
+class Player:
+    """Plays by touch as a person would: at home it buys a skill, draws a photo, extends the folder or plays a stage of
+    the first area. It notes what the game showed as done, which the service must have confirmed."""
+
+    def __init__(self, game, luck):
+        self.game, self.luck = game, luck
+        self.seen = {"skills": 0, "photos": 0, "extensions": 0, "cleared": 0}
+
+    def reach_home(self):
+        game = self.game
+        for _ in range(400):
+            state = game.state()
+            names = {button["path"].rsplit("/", 1)[-1] for button in state["buttons"]}
+            if state["scene"] == "Home" and "Stage1" in names and "CloseButton" not in names:
+                game.settle()
+                if not any(button["path"].endswith("CloseButton") for button in game.state()["buttons"]):
+                    return
+            elif "NameField" in names:
+                game.press("NameField")
+                game.send(f"type {NAME}")
+                game.press("NameOkButton")
+            elif "RecoverButton" in names:  # out of lives: wait for them
+                game.kill()  # and start again an hour later
+            elif "SkipButton" in names:
+                game.press("SkipButton")
+            elif state["scene"] != "Home" and "StartButton" in names:
+                game.press("StartButton")
+            elif "CloseButton" in names:
+                game.press("CloseButton")
+            game.seconds(0.5)
+        raise AssertionError(f"never reached home; the scene {state['scene']} offers {sorted(names)}")
+
+    def act(self):
+        getattr(self, self.luck.choice(["buy_skill", "draw", "extend", "play", "play", "play"]))()
+
+    def buy_skill(self):
+        game = self.game
+        game.press("Menu/ShopButton")
+        game.press("Skill001")
+        game.press("YesButton")
+        outcome = game.until(lambda state: game.find(state, "ResultPanel/CloseButton")
+                             or game.find(state, "ShopMcoinPop/CloseButton"), "the purchase")
+        if "ResultPanel" in outcome["path"]:
+            self.seen["skills"] += 1
+        game.press(outcome["path"])
+        game.press("BackButton")
+        self.reach_home()
+
+    def draw(self):
+        game = self.game
+        game.press("Menu/GachaButton")
+        game.press("NormalGachaButton")
+        game.settle()
+        if not game.find(game.state(), "YesButton"):  # the folder is full
+            return self.leave("GachaPanel/CloseButton")
+        game.press("YesButton")
+        outcome = game.until(lambda state: game.find(state, "PhotoPanel/CloseButton")
+                             or game.find(state, "GachaPop/CloseButton"), "the draw")
+        if "PhotoPanel" in outcome["path"]:
+            self.seen["photos"] += 1
+        game.press(outcome["path"])
+        self.leave("GachaPanel/CloseButton")
+
+    def extend(self):
+        game = self.game
+        game.press("Menu/CollectionButton")
+        game.press("ExtensionFolderButton")
+        game.settle()
+        if game.find(game.state(), "YesButton"):
+            game.press("YesButton")
+            game.until(lambda state: game.find(state, "CollectionPop/CloseButton"), "the extension")
+            if game.sees("/" + str(FOLDER["start"] + FOLDER["step"] * (self.seen["extensions"] + 1))):
+                self.seen["extensions"] += 1
+            game.press("CollectionPop/CloseButton")
+        self.leave("CollectionPanel/CloseButton")
+
+    def leave(self, close):
+        self.game.press(close)
+        self.reach_home()
+
+    def play(self):
+        game = self.game
+        stage = min(10, self.luck.randint(1, self.seen["cleared"] + 1))
+        game.press(f"Stage{stage}")
+        game.press("PlayButton")
+        game.until(lambda state: state["play"] and state["play"]["state"] == "GAME", "the play")
+        while (state := game.state())["play"] and state["play"]["state"] == "GAME" and state["frame"] < 10**7:
+            chain = longest_chain(state["blocks"])
+            if chain:
+                game.send("down {} {}".format(*chain[0]))
+                for point in chain[1:]:
+                    game.send("move {} {}".format(*point))
+                game.send("up")
+            game.seconds(0.4)
+        outcome = game.until(lambda state: game.find(state, "HomeButton") or game.find(state, "GiveUpButton"),
+                             "the end of the play", 120)
+        if outcome["path"].endswith("GiveUpButton"):
+            game.press("GiveUpButton")
+        else:
+            game.settle()
+            game.press("HomeButton")
+        self.reach_home()
+        if state["play"] and state["play"]["cleared"]:
+            self.seen["cleared"] = max(self.seen["cleared"], stage)
+
+
+def longest_chain(blocks, reach=80):
+    """The longest path through touching blocks of one kind that a finger can draw, as points."""
+    landed = [block for block in blocks if block["landed"] and block["type"] == 1]
+    best = []
+    for start in landed:
+        path = [start]
+        while True:
+            last = path[-1]
+            near = [block for block in landed if block["kind"] == start["kind"] and block not in path
+                    and (block["x"] - last["x"]) ** 2 + (block["y"] - last["y"]) ** 2 < reach ** 2]
+            if not near:
+                break
+            path.append(min(near, key=lambda block: (block["x"] - last["x"]) ** 2 + (block["y"] - last["y"]) ** 2))
+        if len(path) > len(best):
+            best = path
+    return [(round(block["x"]), round(block["y"])) for block in best] if len(best) >= 3 else []
+
+
+class KillTest(ProgramTest):
+    kills = int(os.environ.get("MORVEX_KILLS", 8))
+    seed = int(os.environ.get("MORVEX_KILL_SEED", 1))
+
+    def test_with_the_service_inside_the_game(self):
+        self.trial(None, Service(self.profile / "service.db"))
+
+    def test_with_a_server(self):
+        server = self.start(BUILD / "morvex-server", "--db", self.folder / "server.db", "--port", 0,
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        address = server.stdout.readline().split()[-1]
+        self.trial(address, Service(self.folder / "server.db"))
+
+    def trial(self, address, service):
+        luck = random.Random(self.seed)
+        player = Player(None, luck)
+        figures = {"kills": 0, "at the start": 0, "starts": 0, "seconds": 0.0}
+        began = time.monotonic()
+        with open(self.folder / "game.log", "a") as log:
+            for kill in range(self.kills):
+                game = Game(self.profile, self.seed * 1000 + kill, address, self.environment, log)
+                player.game = game
+                try:
+                    # An hour passes between two runs, in which the lives come back.
+                    game.send(f"clock {3600 * (kill + 1)}")
+                    if luck.random() < 0.2:
+                        self.kill_after(game, luck.uniform(0, 1.5))
+                        figures["at the start"] += 1
+                    player.reach_home()
+                    figures["starts"] += 1
+                    self.check_home(game, service.read(), player)
+                    self.kill_after(game, luck.uniform(0, 8))
+                    while True:
+                        player.act()
+                except Killed:
+                    pass
+                game.wait()
+                figures["kills"] += 1
+                self.assertEqual(game.problems, [])
+                self.check_confirmed(service.read(), player)
+            for attempt in range(3):
+                game = player.game = Game(self.profile, attempt, address, self.environment, log)
+                try:
+                    game.send(f"clock {3600 * (self.kills + attempt + 1)}")
+                    player.reach_home()
+                    self.check_home(game, service.read(), player)
+                    break
+                except Killed:
+                    game.wait()
+            game.end()
+        self.assertEqual(game.problems, [])
+        self.assertEqual(sorted(path.name for path in self.profile.iterdir() if "damaged" in path.name), [])
+        figures["seconds"] = round(time.monotonic() - began)
+        print(f"\n{'server' if address else 'in-game service'}: {figures}, {player.seen}, {service.read()}")
+
+    @staticmethod
+    def kill_after(game, seconds):
+        timer = threading.Timer(seconds, game.kill)
+        timer.daemon = True
+        timer.start()
+
+    def check_confirmed(self, held, player):
+        """Whatever the game had shown as done is in the service's file."""
+        if held is None:
+            return
+        self.assertGreaterEqual(held.photos(), player.seen["photos"], held)
+        self.assertGreaterEqual(held.extensions(), player.seen["extensions"], held)
+        self.assertLessEqual(held.held("Gacha"), 1, "a ticket is bought only when none is left")
+
+    def check_home(self, game, held, player):
+        """Back at home, the game shows what the service holds, and every payment has had its grant."""
+        self.check_confirmed(held, player)
+        if held is None:
+            return
+        coins = next(text["text"] for text in game.state()["texts"] if text["path"].endswith("/Mcoin/Text"))
+        self.assertEqual(int(coins), held.coins)
+        self.assertGreaterEqual(held.cleared, player.seen["cleared"])
+        self.assertEqual(held.capacity, min(FOLDER["most"], FOLDER["start"] + FOLDER["step"] * held.extensions()), held)
+        self.assertEqual(held.drawn, held.photos(), held)
+        self.assertLessEqual(held.coins, NEW_ACCOUNT_COINS + held.earned() - held.spent(), "paid out twice")
+
+
+if __name__ == "__main__":
+    unittest.main()
