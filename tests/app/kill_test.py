@@ -4,6 +4,7 @@ that the service had confirmed, and that nothing was paid for without its grant 
 By default a few kills on a fixed seed. MORVEX_KILLS=200 MORVEX_KILL_SEED=N runs a longer trial and prints its figures.
 """
 
+import csv
 import json
 import os
 import random
@@ -22,11 +23,25 @@ NAME = "やまだはなこ"
 NEW_ACCOUNT_COINS = 10
 FOLDER = {"start": 36, "step": 12, "most": 300}
 BONUS = {"copies": 10, "coins": 3}
+TABLES = Path(__file__).resolve().parents[2] / "content" / "tables"
 # Skills are left out: a play uses them up.
 PRICES = {("Gacha", "Gacha"): 5, ("PhotoFolder", "PhotoFolder_12"): 5}
 # The player record is stored with its field names shortened to "@" and a letter; these are the ones read here.
 SHORT_NAMES = {"K": "StageClearMaxID", "N": "userStageDtoList", "O": "stageId", "P": "MCoinCount",
                "Q": "userPhotoDtoList", "R": "PhotoID", "S": "PhotoCount", "T": "FolderMaxNum"}
+
+
+def rank_scores():
+    """The rank's medal pays at every play that ends with at least its score: the least of any rank, for each stage."""
+    with open(TABLES / "clear_bonus.csv", newline="") as table:
+        rows = csv.reader(table)
+        header = next(rows)
+        next(rows)  # where the table comes from
+        first_rank = header.index("clearBonus_4") + 1
+        return {int(row[0]): min(int(score) for score in row[first_rank:] if score) for row in rows}
+
+
+RANK_SCORES = rank_scores()
 
 
 class Killed(Exception):
@@ -48,7 +63,7 @@ class Game:
             answer = self.process.stdout.readline()
         except (BrokenPipeError, OSError) as error:
             raise Killed from error
-        if not answer:
+        if not answer.endswith("\n"):  # nothing, or a line cut off by the kill
             raise Killed
         answer = json.loads(answer)
         if "error" in answer:
@@ -171,10 +186,10 @@ class Holdings:
     def spent(self):
         return sum(price * self.held(*item) for item, price in PRICES.items()) + PRICES["Gacha", "Gacha"] * self.photos()
 
-    def earned(self):
-        """Each of a stage's first three medals pays one coin once, and every tenth copy of a photo pays a bonus. (The
-        rank's medal pays at every play, but is out of reach in the first area.)"""
-        return self.medals + BONUS["coins"] * self.bonuses
+    def earned(self, plays):
+        """Each of a stage's first three medals pays one coin once, every tenth copy of a photo pays a bonus, and the
+        rank's medal may have paid one at each of those plays."""
+        return self.medals + BONUS["coins"] * self.bonuses + plays
 
     def __repr__(self):
         return str(vars(self))
@@ -186,7 +201,7 @@ class Player:
 
     def __init__(self, game, luck):
         self.game, self.luck = game, luck
-        self.seen = {"skills": 0, "photos": 0, "extensions": 0, "cleared": 0}
+        self.seen = {"skills": 0, "photos": 0, "extensions": 0, "cleared": 0, "rank plays": 0}
 
     def reach_home(self):
         game = self.game
@@ -207,13 +222,17 @@ class Player:
                 game.press("SkipButton")
             elif state["scene"] != "Home" and "StartButton" in names:
                 game.press("StartButton")
+            elif state["scene"] != "Home" and "BackButton" in names:  # a tap lost in a window's closing
+                game.press("BackButton")
             elif "CloseButton" in names:
                 game.press("CloseButton")
             game.seconds(0.5)
         raise AssertionError(f"never reached home; the scene {state['scene']} offers {sorted(names)}")
 
     def act(self):
-        getattr(self, self.luck.choice(["buy_skill", "draw", "extend", "play", "play", "play"]))()
+        # Skills are cheap and would take every coin before a draw could be paid for.
+        actions = {"buy_skill": 1, "draw": 3, "extend": 1, "play": 6}
+        getattr(self, self.luck.choices(list(actions), list(actions.values()))[0])()
 
     def buy_skill(self):
         game = self.game
@@ -222,7 +241,7 @@ class Player:
         game.press("YesButton")
         outcome = game.until(lambda state: game.find(state, "ResultPanel/CloseButton")
                              or game.find(state, "ShopMcoinPop/CloseButton"), "the purchase")
-        if "ResultPanel" in outcome["path"]:
+        if "ResultPanel" in outcome["path"] and game.sees("購入しました"):
             self.seen["skills"] += 1
         game.press(outcome["path"])
         game.press("BackButton")
@@ -264,9 +283,19 @@ class Player:
         game = self.game
         stage = min(10, self.luck.randint(1, self.seen["cleared"] + 1))
         game.press(f"Stage{stage}")
-        game.press("PlayButton")
-        game.until(lambda state: state["play"] and state["play"]["state"] == "GAME", "the play")
-        while (state := game.state())["play"] and state["play"]["state"] == "GAME" and state["frame"] < 10**7:
+        if not self.begin_play():
+            # A stage that demands a skill turns the player away until one is set; the first held one is.
+            game.press("AttentionSkillPanel/CloseButton")
+            game.press("ChangeSkillButton")
+            game.press("RightArrow")
+            game.press("SkillPanel/BackButton")
+            if not self.begin_play():
+                game.press("AttentionSkillPanel/CloseButton")
+                return self.leave("StagePanel/CloseButton")
+        # Until its score is seen, a play may have paid the rank's medal.
+        self.seen["rank plays"] += 1
+        # A cleared play stays in its state while the result slip is shown.
+        while (state := game.state())["play"] and state["play"]["state"] == "GAME" and not state["play"]["cleared"]:
             chain = longest_chain(state["blocks"])
             if chain:
                 game.send("down {} {}".format(*chain[0]))
@@ -276,6 +305,8 @@ class Player:
             game.seconds(0.4)
         outcome = game.until(lambda state: game.find(state, "HomeButton") or game.find(state, "GiveUpButton"),
                              "the end of the play", 120)
+        if (final := game.state()["play"]) and final["score"] < RANK_SCORES[stage]:
+            self.seen["rank plays"] -= 1
         if outcome["path"].endswith("GiveUpButton"):
             game.press("GiveUpButton")
         else:
@@ -285,8 +316,16 @@ class Player:
         if state["play"] and state["play"]["cleared"]:
             self.seen["cleared"] = max(self.seen["cleared"], stage)
 
+    def begin_play(self):
+        """Presses the play button: true once the play has begun, false if the stage turns the player away."""
+        game = self.game
+        game.press("PlayButton")
+        return game.until(lambda state: "play" if state["play"] and state["play"]["state"] == "GAME"
+                          else "away" if game.find(state, "AttentionSkillPanel/CloseButton") else None,
+                          "the play") == "play"
 
-def longest_chain(blocks, reach=80):
+
+def longest_chain(blocks, reach=130):
     """The longest path through touching blocks of one kind that a finger can draw, as points."""
     landed = [block for block in blocks if block["landed"] and block["type"] == 1]
     best = []
@@ -383,7 +422,7 @@ class KillTest(ProgramTest):
         self.assertGreaterEqual(held.cleared, player.seen["cleared"])
         self.assertEqual(held.capacity, min(FOLDER["most"], FOLDER["start"] + FOLDER["step"] * held.extensions()), held)
         self.assertEqual(held.drawn, held.photos(), held)
-        self.assertLessEqual(held.coins, NEW_ACCOUNT_COINS + held.earned() - held.spent(), "paid out twice")
+        self.assertLessEqual(held.coins, NEW_ACCOUNT_COINS + held.earned(player.seen["rank plays"]) - held.spent(), f"paid out twice: {held}")
 
 
 if __name__ == "__main__":
