@@ -61,10 +61,10 @@ class Game:
         try:
             print(line, file=self.process.stdin, flush=True)
             answer = self.process.stdout.readline()
-        except (BrokenPipeError, OSError) as error:
-            raise Killed from error
-        if not answer.endswith("\n"):  # nothing, or a line cut off by the kill
-            raise Killed
+        except (BrokenPipeError, OSError):
+            answer = ""
+        if not answer.endswith("\n"):  # nothing, or a line cut off as the game ended
+            self.ended()
         answer = json.loads(answer)
         if "error" in answer:
             raise AssertionError(f"{line}: {answer['error']}")
@@ -119,6 +119,12 @@ class Game:
 
     def settle(self):
         self.seconds(1.5)
+
+    def ended(self):
+        """Only a kill may end the game: a game that ends by itself has failed."""
+        if self.process.wait() != -signal.SIGKILL:
+            raise AssertionError(f"the game ended by itself, with {self.process.returncode}")
+        raise Killed
 
     def kill(self):
         self.process.send_signal(signal.SIGKILL)
@@ -286,6 +292,7 @@ class Player:
         if not self.begin_play():
             # A stage that demands a skill turns the player away until one is set; the first held one is.
             game.press("AttentionSkillPanel/CloseButton")
+            game.settle()  # a tap while the notice closes is lost
             game.press("ChangeSkillButton")
             game.press("RightArrow")
             game.press("SkillPanel/BackButton")
@@ -326,7 +333,8 @@ class Player:
 
 
 def longest_chain(blocks, reach=130):
-    """The longest path through touching blocks of one kind that a finger can draw, as points."""
+    """The longest path through touching blocks of one kind that a finger can draw, as points. A link between two
+    standard blocks reaches 140 pixels; the heap shifts a little while the chain is drawn."""
     landed = [block for block in blocks if block["landed"] and block["type"] == 1]
     best = []
     for start in landed:
@@ -422,7 +430,8 @@ class KillTest(ProgramTest):
         self.assertGreaterEqual(held.cleared, player.seen["cleared"])
         self.assertEqual(held.capacity, min(FOLDER["most"], FOLDER["start"] + FOLDER["step"] * held.extensions()), held)
         self.assertEqual(held.drawn, held.photos(), held)
-        self.assertLessEqual(held.coins, NEW_ACCOUNT_COINS + held.earned(player.seen["rank plays"]) - held.spent(), f"paid out twice: {held}")
+        self.assertLessEqual(held.coins, NEW_ACCOUNT_COINS + held.earned(player.seen["rank plays"]) - held.spent(),
+                             f"paid out twice: {held}")
 
 
 if __name__ == "__main__":
