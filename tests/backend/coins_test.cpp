@@ -215,6 +215,10 @@ TEST_P(Spending, WhatIsGivenBackAfterARefusalIsGivenBackAtTheNextStartIfTheGameS
                 queue().OnCancel();
                 drain();
                 EXPECT_THAT(log, ElementsAre("cancelled"));
+                // Enough calls for the service to forget the answers to those that gave back.
+                for (int call = 0; call < 40; ++call) queue().AddUserVirtualCurrency(1, kFreeCoins);
+                queue().SubtractVirtualCurrency(0, 40, {});
+                drain();
             }
             startAgain();
             EXPECT_THAT(purse(), ElementsAre(2, price, 0));

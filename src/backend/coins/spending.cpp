@@ -25,9 +25,11 @@ struct Owed {
     bool lent = false;
     /// The purchase is being taken back: it can only end with nothing charged.
     bool undoing = false;
+    /// The calls that have given back. None is sent again: the service forgets its answers after a while.
+    std::vector<std::string> givenBack;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Owed, account, price, paid, free, pay, lend, takeBack, refundPaid,
-                                                refundFree, lent, undoing)
+                                                refundFree, lent, undoing, givenBack)
 };
 
 constexpr const char* kOwedKey = "UnfinishedPurchases";
@@ -77,17 +79,32 @@ Refusal causeOf(ErrorCode code) {
     return code == ErrorCode::InsufficientFunds ? Refusal::TooFewCoins : Refusal::Cancelled;
 }
 
+void noteGivenBack(const Owed& owed, const std::string& callId) {
+    std::vector<Owed> list = recalled();
+    for (Owed& each : list)
+        if (each.pay == owed.pay) each.givenBack.push_back(callId);
+    write(list);
+}
+
+/// One call that gives back: the loan when `amount` is negative, else coins.
+void giveBack(const Owed& owed, const std::string& callId, int amount, const std::string& currency,
+              const std::shared_ptr<bool>& allDone) {
+    if (amount == 0 || std::ranges::count(owed.givenBack, callId) > 0) return;
+    const Action<int> noted = [=](int) { noteGivenBack(owed, callId); };
+    const Failure failed = [allDone](ErrorCode) { *allDone = false; };
+    amount < 0 ? requestQueue().SubtractUserVirtualCurrency(-amount, currency, noted, failed, callId)
+               : requestQueue().AddUserVirtualCurrency(amount, currency, noted, failed, callId);
+}
+
 /// Gives back what was charged. Cancelled, a step stays written down for the next start.
 void undo(Owed owed, Action<> done) {
     owed.undoing = true;
     keep(owed);
     const auto allDone = std::make_shared<bool>(true);
-    const Failure notDone = [allDone](ErrorCode) { *allDone = false; };
-    CommContoller& queue = requestQueue();
-    if (owed.lent) queue.SubtractUserVirtualCurrency(owed.price, kWorkingCoins, {}, notDone, owed.takeBack);
-    if (owed.paid > 0) queue.AddUserVirtualCurrency(owed.paid, kPaidCoins, {}, notDone, owed.refundPaid);
-    if (owed.free > 0) queue.AddUserVirtualCurrency(owed.free, kFreeCoins, {}, notDone, owed.refundFree);
-    queue.Wait([=] {
+    giveBack(owed, owed.takeBack, owed.lent ? -owed.price : 0, kWorkingCoins, allDone);
+    giveBack(owed, owed.refundPaid, owed.paid, kPaidCoins, allDone);
+    giveBack(owed, owed.refundFree, owed.free, kFreeCoins, allDone);
+    requestQueue().Wait([=] {
         if (*allDone) forget(owed);
         refreshCoinView();
         invokeIfSet(done);
