@@ -34,19 +34,21 @@ struct Owed {
 
 constexpr const char* kOwedKey = "UnfinishedPurchases";
 
+// In the save file, which the player can't alter: what it says is given back.
+
 std::vector<Owed> recalled() {
-    const Json list = Json::parse(preferences().getString(kOwedKey, "[]"), nullptr, /*allow_exceptions=*/false);
+    const std::optional<std::string> text = saveFile().read(kOwedKey);
+    if (!text) return {};
     try {
-        return list.get<std::vector<Owed>>();
+        return Json::parse(*text).get<std::vector<Owed>>();
     } catch (const Json::exception&) {
-        reportProblem("the unfinished purchases in the preferences can't be read");
+        saveFile().setAside(kOwedKey);
         return {};
     }
 }
 
 void write(const std::vector<Owed>& list) {
-    list.empty() ? preferences().remove(kOwedKey) : preferences().setString(kOwedKey, Json(list).dump());
-    preferences().save();
+    list.empty() ? saveFile().remove(kOwedKey) : void(saveFile().write(kOwedKey, Json(list).dump()));
 }
 
 void forget(const Owed& owed) {
