@@ -106,8 +106,8 @@ public:
     /// Too few coins end in `failure` at once, with no panel.
     void SubtractVirtualCurrency(int paid, int free, Action<> success, Failure failure = {}, std::string callId = {});
 
-    /// For a call that may have to be sent again after the game has stopped: the service carries out a call with an id
-    /// that it has answered once, that is for a while, only once.
+    /// An id for a call that may be sent again, even by the next start of the game: the service carries out one id's
+    /// call once, as long as it remembers the answer.
     static std::string newCallId();
 
     // The overlay.
