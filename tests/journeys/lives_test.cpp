@@ -1,4 +1,5 @@
 #include "backend/queue/comm_contoller.hpp"
+#include "backend/queue/connection.hpp"
 #include "backend/stamina/stamina_controller.hpp"
 #include "backend/stamina/time_manager.hpp"
 #include "engine/core/application.hpp"
@@ -185,6 +186,18 @@ TEST_F(LivesJourney, CoinsFillTheLivesUntilTheyRunOut) {
     EXPECT_TRUE(sees(textOf("Life/Pop/Not_Coin")));
     tap("LifePop/CloseButton");
     EXPECT_TRUE(canTap("AdsButton"));
+    EXPECT_EQ(heartsShown(), 4);
+
+    CommContoller::Instance()->AddUserVirtualCurrency(5, kFreeCoins);
+    settle();
+    // The balances, then the purchase.
+    serviceConnection().faults().fail(1, ErrorCode::WrongPrice, /*skip=*/1);
+    payWithCoins();
+    tap("CancelButton");
+    settle();
+    EXPECT_TRUE(sees(textOf("Purchase/Pop/Cancelled")));
+    shot("lives_cancelled");
+    tap("LifePop/CloseButton");
     EXPECT_EQ(heartsShown(), 4);
 }
 

@@ -1,7 +1,9 @@
 #include "backend/adverts/adverts.hpp"
+#include "backend/queue/connection.hpp"
 #include "backend/rankings/ranking.hpp"
 #include "engine/draw/camera.hpp"
 #include "foundation/audio/sound_system.hpp"
+#include "foundation/text/text.hpp"
 #include "stage/stage_test.hpp"
 
 namespace morvex {
@@ -66,6 +68,23 @@ TEST_F(Loss, CoinsBuyOneContinueAndTheSecondSpillEndsThePlay) {
     EXPECT_EQ(lives(), 4);
     EXPECT_EQ(userDto().StageClearMaxID, kQuietStage);
     EXPECT_EQ(statistic(kScoreStatistic), std::nullopt);
+}
+
+TEST_F(Loss, ARefusedContinueThatThePlayerCancelsSaysSoAndCostsNothing) {
+    begin();
+    spill();
+    waitForState("CONTINUE");
+    settle();
+    // The balances, then the purchase.
+    serviceConnection().faults().fail(1, ErrorCode::WrongPrice, /*skip=*/1);
+    payForContinue();
+    tap("CancelButton");
+    settle();
+    EXPECT_TRUE(sees(textOf("Purchase/Pop/Cancelled")));
+    shot("continue_cancelled");
+    tap("ShortOfCoins/CloseButton");
+    EXPECT_EQ(state(), "CONTINUE");
+    EXPECT_EQ(coinsOnService(), kStartCoins);
 }
 
 TEST_F(Loss, WithoutCoinsThePlayerIsBackAtTheOfferAndCanTakeTheAdvert) {
