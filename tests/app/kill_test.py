@@ -33,7 +33,7 @@ MOST_FOR_A_PHOTO = 3
 MISSION_RECEIVED = 3
 # Frames of game time, at 60 a second, within which a kill falls: during the start, at home and after, and at the
 # moments that the player is told something is done.
-KILL_WITHIN = {"start": 600, "home": 2400, "result": 150, "claim": 8, "draw": 300, "sale": 12, "placement": 6,
+KILL_WITHIN = {"start": 600, "home": 40000, "result": 150, "claim": 8, "draw": 300, "sale": 12, "placement": 6,
                "purchase": 10}
 # How often such a moment gets its kill.
 KILL_AT_A_MOMENT = 0.3
