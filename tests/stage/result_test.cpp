@@ -216,6 +216,10 @@ TEST_F(Result, TheAdvertRewardIsPaidOnce) {
     waitForButton("HomeButton");
     EXPECT_EQ(userDto().gameMoney, money + 800);
     EXPECT_FALSE(canTap("VideoAdsButton"));
+
+    crash();
+    launchAt("Home");
+    EXPECT_EQ(userDto().gameMoney, money + 800) << "the reward that the dialog told of is lost";
 }
 
 } // namespace
