@@ -396,8 +396,8 @@ class Player:
                 return self.leave("StagePanel/CloseButton")
         # Until its score is seen, a play may have paid the rank's medal.
         self.seen["rank plays"] += 1
-        # A clear may use up the skill that the play took along.
-        self.seen["skill plays"] += bool(game.find(game.state(), "SkillButton"))
+        # The play uses up the skill that it took along, which its skill button names.
+        self.seen["skill plays"] += game.sees("スキル発動")
         # A cleared play stays in its state while the result slip is shown.
         while (state := game.state())["play"] and state["play"]["state"] == "GAME" and not state["play"]["cleared"]:
             chain = longest_chain(state["blocks"])
