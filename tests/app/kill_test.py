@@ -247,6 +247,7 @@ class Player:
 
     def __init__(self, game, luck):
         self.game, self.luck = game, luck
+        self.skill_set = False
         self.seen = {"skills": 0, "photos": 0, "extensions": 0, "sales": 0, "placements": 0, "claims": 0,
                      "cleared": 0, "rank plays": 0, "skill plays": 0}
 
@@ -390,14 +391,15 @@ class Player:
             game.settle()  # a tap while the notice closes is lost
             game.press("ChangeSkillButton")
             game.press("RightArrow")
+            self.skill_set = True
             game.press("SkillPanel/BackButton")
             if not self.begin_play():
                 game.press("AttentionSkillPanel/CloseButton")
                 return self.leave("StagePanel/CloseButton")
         # Until its score is seen, a play may have paid the rank's medal.
         self.seen["rank plays"] += 1
-        # The play uses up the skill that it took along, which its skill button names.
-        self.seen["skill plays"] += game.sees("スキル発動")
+        # Once the player has set a skill, a play may use one up.
+        self.seen["skill plays"] += self.skill_set
         # A cleared play stays in its state while the result slip is shown.
         while (state := game.state())["play"] and state["play"]["state"] == "GAME" and not state["play"]["cleared"]:
             chain = longest_chain(state["blocks"])
