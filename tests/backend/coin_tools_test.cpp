@@ -1,6 +1,7 @@
 #include "backend/coins/coin_views.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "backend/queue/connection.hpp"
+#include "foundation/text/text.hpp"
 #include "scenes/backend/coin_tools.hpp"
 #include "scenes/kit/kit.hpp"
 #include "support/game_test.hpp"
@@ -43,17 +44,30 @@ TEST_F(CoinTools, ConvertAndGrantByTouchThroughAFailure) {
     const int free = std::stoi(textAt("Coins/Text"));
     serviceConnection().faults().loseAnswers(1);
     press("AddFreeButton");
+    EXPECT_TRUE(canTap("RetryButton"));
+    EXPECT_FALSE(canTap("CancelButton"));
     shot("request-retry");
     press("RetryButton");
-    EXPECT_EQ(textAt("Free/Count/Text"), std::to_string(free + 1));
+    EXPECT_EQ(textAt("Free/Count/Text"), std::to_string(free + 1)) << "granted once, though sent twice";
+    EXPECT_FALSE(canTap("RetryButton"));
 
     CommContoller::Instance()->ShowUI_Indicator();
-    seconds(31);
+    seconds(29);
+    EXPECT_FALSE(sees(textOf("Request/LongLoad")));
+    seconds(2);
+    EXPECT_TRUE(sees(textOf("Request/LongLoad")));
     shot("request-long-load");
-    CommContoller::Instance()->LoginWithEmailAddress("nobody@example.com", "open sesame", {}, {});
+
+    std::optional<ErrorCode> refused;
+    CommContoller::Instance()->LoginWithEmailAddress("nobody@example.com", "open sesame", {},
+                                                     [&](ErrorCode code) { refused = code; });
     settle();
+    EXPECT_FALSE(sees(textOf("Request/LongLoad"))) << "the request's own look replaces it";
+    EXPECT_TRUE(sees(textOf("Request/Advice/NoMatch")));
     shot("request-cancel");
     press("CancelButton");
+    EXPECT_EQ(refused, ErrorCode::InvalidEmailOrPassword);
+    EXPECT_TRUE(CommContoller::Instance()->isIdle());
     press("CoinTools/Panel/CloseButton");
     EXPECT_FALSE(window->isOpen());
 }

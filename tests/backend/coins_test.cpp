@@ -16,6 +16,12 @@ class Spending : public QueueFixture, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         if (GetParam()) server.emplace(profile.path() / "server.db");
+        start();
+        ASSERT_GE(price, 3);
+    }
+
+    /// Also fetches the catalog, which the steps below don't count.
+    void start() {
         logIn(server ? server->address() : "");
         build([this](Object& scene) {
             Object& view = scene.child("Coins");
@@ -24,36 +30,60 @@ protected:
         });
         fetchCoinPrice("Gacha", "Gacha", [this](int coins) { price = coins; });
         drain();
-        ASSERT_GE(price, 3);
+    }
+
+    /// As the next start of a game that was killed: the login settles what the last run left unfinished.
+    void startAgain() {
+        restart();
+        start();
+        settleUnfinishedPurchases();
+        drain();
     }
 
     /// A draw is the longest purchase: its grant is one more call.
     void buyDraw() {
         log.clear();
-        const auto keepPhoto = [this](const std::string& photo) { photos.insert(photo); };
         spendCoins(
             {.catalog = "Gacha",
              .itemId = "Gacha",
-             .grant = [=] { queue().Gacha("MorvexPhoto", "Morvex_SyasinDas_E", keepPhoto); },
+             .grant = [] { queue().Gacha("MorvexPhoto", "Morvex_SyasinDas_E", {}); },
              .onBought = [this](const Receipt& receipt) { log.push_back(fmt::format("paid {}", receipt.price)); },
              .onSettled = [this] { log.push_back(label ? "left " + label->text() : "settled"); },
-             .onRefused = [this] { log.push_back("refused"); }});
+             .onRefused = [this](Refusal why) { log.push_back(nameOf(why)); }});
     }
 
-    int photosHeld() {
-        int copies = 0;
-        for (const std::string& photo : photos) copies += held(photo);
-        return copies;
+    static std::string nameOf(Refusal why) {
+        switch (why) {
+        case Refusal::TooFewCoins: return "too few coins";
+        case Refusal::NotForSale: return "not for sale";
+        case Refusal::Cancelled: return "cancelled";
+        }
+        return "?";
+    }
+
+    /// Tickets and the photos that they were spent on.
+    int drawsHeld() {
+        int draws = -1;
+        queue().GetUserInventory([&](const Inventory& inventory) {
+            draws = 0;
+            for (const InventoryItem& item : inventory)
+                if (item.itemId == "Gacha" || item.catalogVersiton == "MorvexPhoto") draws += item.remainingUses;
+        });
+        drain();
+        return draws;
     }
 
     std::array<int, 3> purse() { return {balance(kFreeCoins), balance(kPaidCoins), balance(kWorkingCoins)}; }
     std::string paid() const { return fmt::format("paid {}", price); }
 
+    /// The script's answer when the coins have gone meanwhile, say spent on another device.
+    static constexpr const char* kCoinsGone =
+        R"({"code": 0, "result": {"functionResult": {"Error": "InsufficientFunds", "Value": ""}}})";
+
     std::optional<ServerProcess> server;
     Ref<Text> label;
     int price = 0;
     std::vector<std::string> log;
-    std::set<std::string> photos;
 };
 
 INSTANTIATE_TEST_SUITE_P(Coins, Spending, testing::Bool(),
@@ -71,18 +101,44 @@ TEST_P(Spending, FreeCoinsGoFirstAndTooFewBuyNothing) {
         buyDraw();
         drain();
         EXPECT_EQ(log, each.bought ? std::vector({paid(), fmt::format("left {}", each.freeLeft + each.paidLeft)})
-                                   : std::vector<std::string>{"refused"});
+                                   : std::vector<std::string>{"too few coins"});
         EXPECT_THAT(purse(), ElementsAre(each.freeLeft, each.paidLeft, 0));
     }
-    EXPECT_EQ(photosHeld(), 4);
+    EXPECT_EQ(drawsHeld(), 4);
+}
 
-    setCoins(price, 0);
-    faults().fail(1, ErrorCode::InsufficientFunds, /*skip=*/1);
-    buyDraw();
+TEST_P(Spending, EachRefusalNamesItsCauseAndChargesNothing) {
+    struct Case {
+        const char* what;
+        int free;
+        std::function<void()> spoil;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"free coins spent meanwhile", price, [] { faults().fail(1, ErrorCode::InsufficientFunds, /*skip=*/1); },
+         "too few coins"},
+        {"paid coins spent meanwhile", 2, [] { faults().answerWith(1, kCoinsGone, /*skip=*/1); }, "too few coins"},
+        {"a refused purchase, cancelled", price, [] { faults().fail(1, ErrorCode::WrongPrice, /*skip=*/1); },
+         "cancelled"},
+        {"a refused payment, cancelled", 2, [] { faults().fail(1, ErrorCode::ScriptError, /*skip=*/1); }, "cancelled"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        setCoins(each.free, price);
+        each.spoil();
+        buyDraw();
+        drain();
+        if (queue().hasFailed()) queue().OnCancel();
+        drain();
+        EXPECT_TRUE(queue().isIdle());
+        EXPECT_THAT(log, ElementsAre(each.cause));
+        EXPECT_THAT(purse(), ElementsAre(each.free, price, 0));
+    }
+    spendCoins(
+        {.catalog = "Skill", .itemId = "Skill016", .onRefused = [this](Refusal why) { log.push_back(nameOf(why)); }});
     drain();
-    spendCoins({.catalog = "Skill", .itemId = "Skill016", .onRefused = [this] { log.push_back("not for sale"); }});
-    drain();
-    EXPECT_THAT(log, ElementsAre("refused", "not for sale"));
+    EXPECT_THAT(log, ElementsAre("cancelled", "not for sale"));
+    EXPECT_EQ(drawsHeld(), 0);
 }
 
 TEST_P(Spending, AFailureOrALostAnswerAtAnyStepChargesAndGrantsOnce) {
@@ -102,28 +158,98 @@ TEST_P(Spending, AFailureOrALostAnswerAtAnyStepChargesAndGrantsOnce) {
                 EXPECT_EQ(faults().callCount() - callsBefore, steps + 2) << "every step is covered";
                 EXPECT_THAT(log, ElementsAre(paid(), fmt::format("left {}", free)));
                 EXPECT_THAT(purse(), free > price ? ElementsAre(1, price, 0) : ElementsAre(0, 2, 0));
-                EXPECT_EQ(photosHeld(), ++purchases);
+                EXPECT_EQ(drawsHeld(), ++purchases);
                 EXPECT_EQ(held("Gacha"), 0);
             }
         }
     }
 }
 
-TEST_P(Spending, ACancelledCallBeforeTheChargeEndsThePurchaseAsRefusedAndTakesBackTheLoan) {
-    // With enough free coins: the balances, then the purchase. With too few: the balances, the loan, the purchase.
-    for (const auto& [free, step] :
-         {std::pair{price, 0}, std::pair{price, 1}, std::pair{2, 0}, std::pair{2, 1}, std::pair{2, 2}}) {
-        SCOPED_TRACE(fmt::format("{} free coins, step {}", free, step));
-        setCoins(free, price);
-        faults().fail(1, ErrorCode::ItemNotFound, step);
+// The steps with enough free coins: the balances, the purchase, the draw. With too few: the balances, the payment,
+// the loan, the purchase, the draw; then, if the purchase was refused, the loan taken back and both kinds of coins
+// given back.
+
+TEST_P(Spending, ACancelAtAnyStepEndsWithTheItemPaidForOrNothingCharged) {
+    struct Case {
+        int free, step;
+        bool bought;
+    };
+    int draws = 0;
+    for (const Case& each : {Case{price, 0, false}, Case{price, 1, false}, Case{price, 2, true}, Case{2, 0, false},
+                             Case{2, 1, false}, Case{2, 2, false}, Case{2, 3, false}, Case{2, 4, true}}) {
+        SCOPED_TRACE(fmt::format("{} free coins, step {}", each.free, each.step));
+        setCoins(each.free, price);
+        faults().fail(1, ErrorCode::ItemNotFound, each.step);
         buyDraw();
         drain();
         ASSERT_TRUE(queue().hasFailed());
         queue().OnCancel();
         drain();
         EXPECT_TRUE(queue().isIdle());
-        EXPECT_THAT(log, ElementsAre("refused"));
-        EXPECT_THAT(purse(), ElementsAre(free, price, 0));
+        draws += each.bought;
+        if (each.bought) {
+            EXPECT_THAT(log, ElementsAre(paid(), fmt::format("left {}", each.free)));
+            EXPECT_EQ(held("Gacha"), draws) << "the ticket is left for the next draw";
+        } else {
+            EXPECT_THAT(log, ElementsAre("cancelled"));
+            EXPECT_THAT(purse(), ElementsAre(each.free, price, 0));
+        }
+        EXPECT_EQ(drawsHeld(), draws);
+        EXPECT_EQ(balance(kWorkingCoins), 0);
+    }
+}
+
+TEST_P(Spending, WhatIsGivenBackAfterARefusalIsGivenBackAtTheNextStartIfTheGameStopsOrItIsCancelled) {
+    for (int step = 0; step < 3; ++step) {
+        for (const bool stops : {false, true}) {
+            SCOPED_TRACE(fmt::format("giving back, step {}, {}", step, stops ? "the game stops" : "cancelled"));
+            setCoins(2, price);
+            faults().fail(1, ErrorCode::ItemNotFound, 3);
+            buyDraw();
+            drain();
+            faults().fail(1, ErrorCode::ItemNotFound, step);
+            queue().OnCancel();
+            drain();
+            ASSERT_TRUE(queue().hasFailed());
+            if (!stops) {
+                queue().OnCancel();
+                drain();
+                EXPECT_THAT(log, ElementsAre("cancelled"));
+                // Enough calls for the service to forget the answers to those that gave back.
+                for (int call = 0; call < 40; ++call) queue().AddUserVirtualCurrency(1, kFreeCoins);
+                queue().SubtractVirtualCurrency(0, 40, {});
+                drain();
+            }
+            startAgain();
+            EXPECT_THAT(purse(), ElementsAre(2, price, 0));
+            EXPECT_EQ(drawsHeld(), 0);
+        }
+    }
+}
+
+TEST_P(Spending, AGameStoppedAtAnyStepEndsThePurchaseAtTheNextStart) {
+    int draws = 0;
+    for (const auto& [free, steps, buyStep] : {std::tuple{price + 1, 4, 1}, std::tuple{2, 6, 3}}) {
+        for (int step = 0; step < steps; ++step) {
+            for (const bool answerLost : {false, true}) {
+                SCOPED_TRACE(fmt::format("{} free coins, stopped at step {}, answer lost: {}", free, step, answerLost));
+                setCoins(free, price);
+                answerLost ? faults().loseAnswers(1, step) : faults().fail(1, ErrorCode::ServiceUnavailable, step);
+                buyDraw();
+                drain();
+                ASSERT_TRUE(queue().hasFailed());
+                startAgain();
+                const bool bought = step > buyStep || (step == buyStep && answerLost);
+                draws += bought;
+                const std::array<int, 3> expected = !bought        ? std::array{free, price, 0}
+                                                    : free > price ? std::array{1, price, 0}
+                                                                   : std::array{0, 2, 0};
+                EXPECT_EQ(purse(), expected);
+                EXPECT_EQ(drawsHeld(), draws);
+                startAgain();
+                EXPECT_EQ(purse(), expected) << "and nothing is settled twice";
+            }
+        }
     }
 }
 
@@ -134,7 +260,7 @@ TEST_P(Spending, APurchaseOutlivesItsSceneAndAFaultInItsWindow) {
     scenes().load("Elsewhere");
     drain();
     EXPECT_THAT(log, ElementsAre(paid(), "settled"));
-    EXPECT_EQ(photosHeld(), 1);
+    EXPECT_EQ(drawsHeld(), 1);
 
     setCoins(1, price);
     spendCoins({.catalog = "Gacha", .itemId = "Gacha", .onBought = [this](const Receipt&) { label->setText(""); }});

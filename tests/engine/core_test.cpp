@@ -155,7 +155,7 @@ TEST_F(CoreTest, TimersFireInOrderOfTimeAlsoWhileInactiveAndAreCancelledByMember
     EXPECT_TRUE(probe.isPending(&Probe::ring));
     EXPECT_FALSE(probe.isPending(&Probe::knock));
     EXPECT_THAT(taken(), ElementsAre("a disable"));
-    engine.step(0.05);
+    engine->step(0.05);
     EXPECT_THAT(taken(), ElementsAre("a early", "a ring"));
 }
 

@@ -64,7 +64,8 @@ TEST_F(GameStateTest, TheWindowCountIsWhatIsReallyOpen) {
 
 TEST_F(GameStateTest, OnlyKnownErrorNamesAreReworded) {
     EXPECT_EQ(GameSystemManager::ErrorCodeCheck("NameNotAvailable"), textOf("Nickname/Pop/Failure_same"));
-    EXPECT_EQ(GameSystemManager::ErrorCodeCheck("InvalidParams"), textOf("Nickname/Pop/Failure"));
+    EXPECT_EQ(GameSystemManager::ErrorCodeCheck("InvalidParams", /*aboutName=*/true), textOf("Nickname/Pop/Failure"));
+    EXPECT_EQ(GameSystemManager::ErrorCodeCheck("InvalidParams"), textOf("Request/Error/InvalidParams"));
     EXPECT_EQ(GameSystemManager::ErrorCodeCheck("ItemNotFound"), "ItemNotFound");
 }
 

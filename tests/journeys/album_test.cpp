@@ -184,6 +184,22 @@ TEST_F(AlbumJourney, AnExtensionIsExactWhicheverCallFails) {
     EXPECT_EQ(userDto().FolderMaxNum, 48);
 }
 
+TEST_F(AlbumJourney, ARefusedExtensionThatThePlayerCancelsSaysSoAndCostsNothing) {
+    openHolding({}, {{"MF", 2}, {"MC", 4}});
+    press("ExtensionFolderButton");
+    // The balances, the payment, the loan, then the purchase.
+    serviceConnection().faults().fail(1, ErrorCode::WrongPrice, /*skip=*/3);
+    press("YesButton");
+    shot("request_refused");
+    press("CancelButton");
+    EXPECT_TRUE(sees(textOf("Purchase/Pop/Cancelled")));
+    shot("album_extension_cancelled");
+    press("CollectionPop/CloseButton");
+    EXPECT_TRUE(sees("所持数:0/36"));
+    EXPECT_EQ(balances(), (Counts{{"MC", 4}, {"MF", 2}}));
+    EXPECT_EQ(items(), Counts{});
+}
+
 TEST_F(AlbumJourney, TheFolderGrowsOnlyForCoinsAndOnlyToThreeHundred) {
     openHolding({}, {{"MF", 4}}, [] { userDto().FolderMaxNum = 288; });
     press("ExtensionFolderButton");

@@ -1,4 +1,5 @@
 #include "backend/queue/comm_contoller.hpp"
+#include "backend/queue/connection.hpp"
 #include "collection/gacha/character_gacha.hpp"
 #include "collection/gacha/photo_gacha.hpp"
 #include "foundation/player/user_model.hpp"
@@ -145,6 +146,30 @@ TEST_F(PhotoGachaJourney, ADrawThatWasPaidButNeverMadeIsNotChargedAgain) {
     confirmDraw();
     const Photo& drawn = awaitReveal();
     EXPECT_THAT(items(), ElementsAre(Pair(drawn.IDName, 1)));
+}
+
+// After the confirmation: the ticket held, the balances, the payment, the loan, the purchase, the draw.
+TEST_F(PhotoGachaJourney, ADrawWithBothKindsOfCoinsThatIsCancelledOrStoppedCostsNothing) {
+    launchHolding({}, {{"MF", 2}, {"MC", 5}});
+    press("Menu/GachaButton");
+    press("NormalGachaButton");
+    serviceConnection().faults().fail(1, ErrorCode::ItemNotFound, /*skip=*/2);
+    press("YesButton");
+    press("CancelButton");
+    EXPECT_TRUE(sees(textOf("Purchase/Pop/Cancelled")));
+    shot("gacha_cancelled");
+    press("GachaPop/CloseButton");
+    EXPECT_EQ(balances(), (Counts{{"MC", 5}, {"MF", 2}}));
+
+    press("NormalGachaButton");
+    serviceConnection().faults().fail(1000, ErrorCode::ServiceUnavailable, /*skip=*/3);
+    press("YesButton");
+    ASSERT_TRUE(canTap("RetryButton"));
+    EXPECT_EQ(balances(), (Counts{{"MC", 2}})) << "paid, but not lent the price";
+    launchAt("Home");
+    EXPECT_EQ(balances(), (Counts{{"MC", 5}, {"MF", 2}})) << "given back, and no working coins left";
+    EXPECT_EQ(textAt("Mcoin/Text"), "7");
+    EXPECT_EQ(items(), Counts{});
 }
 
 TEST_F(PhotoGachaJourney, AFullFolderChargesNothingAndOffersToSellOrExtend) {

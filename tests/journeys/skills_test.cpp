@@ -1,4 +1,5 @@
 #include "backend/queue/comm_contoller.hpp"
+#include "backend/queue/connection.hpp"
 #include "bot/field_player.hpp"
 #include "foundation/common.hpp"
 #include "foundation/player/user_model.hpp"
@@ -138,6 +139,23 @@ TEST_F(SkillsJourney, TooFewCoinsBuyNothingAndLeaveAWayOut) {
     EXPECT_FALSE(canTap("ResultPanel/YesButton"));
     shot("skill_shop_refused");
     press("ResultPanel/CloseButton");
+    press("SkillShopPanel/CloseButton");
+    EXPECT_THAT(inventory(), IsEmpty());
+}
+
+TEST_F(SkillsJourney, ARefusedPurchaseThatThePlayerCancelsSaysSoAndCostsNothing) {
+    launchInArea(1);
+    press("SkillShopButton");
+    press(skillItemId(1));
+    press(skillItemId(1));
+    serviceConnection().faults().fail(1, ErrorCode::WrongPrice, /*skip=*/1);
+    press("ShopMcoinPop/YesButton");
+    press("CancelButton");
+    EXPECT_TRUE(sees(textOf("Purchase/Pop/Cancelled")));
+    EXPECT_FALSE(sees(textOf("Shop/Pop/Not_Coin")));
+    shot("skill_shop_cancelled");
+    press("ResultPanel/CloseButton");
+    EXPECT_EQ(textAt("Mcoin/Text"), std::to_string(kNewAccountCoins));
     press("SkillShopPanel/CloseButton");
     EXPECT_THAT(inventory(), IsEmpty());
 }

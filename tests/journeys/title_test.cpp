@@ -1,4 +1,6 @@
 #include "backend/queue/backend_manager.hpp"
+#include "backend/queue/comm_contoller.hpp"
+#include "backend/queue/connection.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/net/network.hpp"
 #include "engine/ui/input_field.hpp"
@@ -119,6 +121,26 @@ TEST_F(TitleJourney, ABadOrTakenNameGetsItsTextAndAnotherTry) {
     enrol("あいうえおかきくけこ");
     EXPECT_EQ(UserDate::Instance()->UserName, "あいうえおかきくけこ");
     quit();
+}
+
+TEST_F(TitleJourney, AnArgumentThatTheServiceRefusesIsABadNameOnlyInTheNameEntry) {
+    launchTitle();
+    tap("StartButton");
+    serviceConnection().faults().fail(1, ErrorCode::InvalidParams);
+    sendName("さとう");
+    EXPECT_TRUE(sees(textOf("Nickname/Pop/Failure")));
+    tap("CancelButton");
+    enrol("さとう");
+
+    serviceConnection().faults().fail(1, ErrorCode::InvalidParams);
+    tap("StartButton");
+    waitUntil([] { return CommContoller::Instance()->hasFailed(); }, "the error panel");
+    EXPECT_TRUE(sees(textOf("Request/Error/InvalidParams")));
+    EXPECT_FALSE(sees(textOf("Nickname/Pop/Failure")));
+    seconds(1);
+    shot("request_invalid_params");
+    tap("RetryButton");
+    waitForScene("Home");
 }
 
 TEST_F(TitleJourney, TheComicLeadsHomeButNotBeforeThePlayerHasAName) {

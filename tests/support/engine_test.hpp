@@ -17,15 +17,21 @@ protected:
     void TearDown() override { EXPECT_THAT(takeProblems(), testing::IsEmpty()); }
 
     void frames(int count) {
-        while (count-- > 0) engine.step();
+        while (count-- > 0) engine->step();
     }
     void seconds(double realSeconds) { frames(static_cast<int>(std::lround(realSeconds * kFramesPerSecond))); }
 
     /// Builds a layout into the present scene.
     void build(const Layout& layout) { scenes().build(scenes().active(), layout); }
 
+    /// As after the game was killed: all is gone but the profile and the service.
+    void restart() {
+        engine.reset();
+        engine.emplace(EngineOptions{.profile = profile.path(), .wallStart = kTestDate});
+    }
+
     TempFolder profile;
-    Engine engine{{.profile = profile.path(), .wallStart = kTestDate}};
+    std::optional<Engine> engine{std::in_place, EngineOptions{.profile = profile.path(), .wallStart = kTestDate}};
 };
 
 } // namespace morvex

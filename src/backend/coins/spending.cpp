@@ -2,57 +2,192 @@
 
 #include "backend/coins/coin_views.hpp"
 #include "backend/queue/comm_contoller.hpp"
+#include "engine/files/profile.hpp"
+#include "foundation/player/user_data.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace morvex {
 namespace {
 
+using Json = nlohmann::json;
+
 // Each step queues the next with a copy of the purchase, so the queue alone keeps it alive.
+
+/// A purchase with both kinds of coins takes three calls, which the game may not live to finish. So it is written
+/// down before its first call and struck out once it has ended either way, and each call has its id from the start:
+/// sent again, even by the next start of the game, a call is carried out at most once.
+struct Owed {
+    std::string account;
+    int price = 0, paid = 0, free = 0;
+    std::string pay, lend, takeBack, refundPaid, refundFree;
+    /// The loan was made, and the item not bought with it.
+    bool lent = false;
+    /// The purchase is being taken back: it can only end with nothing charged.
+    bool undoing = false;
+    /// The calls that have given back. None is sent again: the service forgets its answers after a while.
+    std::vector<std::string> givenBack;
+
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Owed, account, price, paid, free, pay, lend, takeBack, refundPaid,
+                                                refundFree, lent, undoing, givenBack)
+};
+
+constexpr const char* kOwedKey = "UnfinishedPurchases";
+
+std::vector<Owed> recalled() {
+    const Json list = Json::parse(preferences().getString(kOwedKey, "[]"), nullptr, /*allow_exceptions=*/false);
+    try {
+        return list.get<std::vector<Owed>>();
+    } catch (const Json::exception&) {
+        reportProblem("the unfinished purchases in the preferences can't be read");
+        return {};
+    }
+}
+
+void write(const std::vector<Owed>& list) {
+    list.empty() ? preferences().remove(kOwedKey) : preferences().setString(kOwedKey, Json(list).dump());
+    preferences().save();
+}
+
+void forget(const Owed& owed) {
+    std::vector<Owed> list = recalled();
+    std::erase_if(list, [&](const Owed& each) { return each.pay == owed.pay; });
+    write(list);
+}
+
+void keep(const Owed& owed) {
+    std::vector<Owed> list = recalled();
+    std::erase_if(list, [&](const Owed& each) { return each.pay == owed.pay; });
+    list.push_back(owed);
+    write(list);
+}
+
+Owed owedFor(int price, int free) {
+    const auto id = [] { return CommContoller::newCallId(); };
+    return {.account = UserDate::Instance()->AccountId,
+            .price = price,
+            .paid = price - free,
+            .free = free,
+            .pay = id(),
+            .lend = id(),
+            .takeBack = id(),
+            .refundPaid = id(),
+            .refundFree = id()};
+}
+
+Refusal causeOf(ErrorCode code) {
+    return code == ErrorCode::InsufficientFunds ? Refusal::TooFewCoins : Refusal::Cancelled;
+}
+
+void noteGivenBack(const Owed& owed, const std::string& callId) {
+    std::vector<Owed> list = recalled();
+    for (Owed& each : list)
+        if (each.pay == owed.pay) each.givenBack.push_back(callId);
+    write(list);
+}
+
+/// One call that gives back: the loan when `amount` is negative, else coins.
+void giveBack(const Owed& owed, const std::string& callId, int amount, const std::string& currency,
+              const std::shared_ptr<bool>& allDone) {
+    if (amount == 0 || std::ranges::count(owed.givenBack, callId) > 0) return;
+    const Action<int> noted = [=](int) { noteGivenBack(owed, callId); };
+    const Failure failed = [allDone](ErrorCode) { *allDone = false; };
+    amount < 0 ? requestQueue().SubtractUserVirtualCurrency(-amount, currency, noted, failed, callId)
+               : requestQueue().AddUserVirtualCurrency(amount, currency, noted, failed, callId);
+}
+
+/// Gives back what was charged. Cancelled, a step stays written down for the next start.
+void undo(Owed owed, Action<> done) {
+    owed.undoing = true;
+    keep(owed);
+    const auto allDone = std::make_shared<bool>(true);
+    giveBack(owed, owed.takeBack, owed.lent ? -owed.price : 0, kWorkingCoins, allDone);
+    giveBack(owed, owed.refundPaid, owed.paid, kPaidCoins, allDone);
+    giveBack(owed, owed.refundFree, owed.free, kFreeCoins, allDone);
+    requestQueue().Wait([=] {
+        if (*allDone) forget(owed);
+        refreshCoinView();
+        invokeIfSet(done);
+    });
+}
+
+/// Takes the coins, then lends the price in working coins; `lent` gets the balance that the loan left. The coins go
+/// first: too few of them is the likely refusal, and it then leaves nothing to give back.
+void charge(Owed owed, Action<int> lent, Action<Refusal> refused) {
+    const auto lend = [=] {
+        const auto failed = [=](ErrorCode code) { undo(owed, [=] { refused(causeOf(code)); }); };
+        requestQueue().AddUserVirtualCurrency(owed.price, kWorkingCoins, lent, failed, owed.lend);
+    };
+    const auto failed = [=](ErrorCode code) {
+        forget(owed);
+        refused(causeOf(code));
+    };
+    requestQueue().SubtractVirtualCurrency(owed.paid, owed.free, lend, failed, owed.pay);
+}
+
+/// After a stop in the middle: the item was bought if the loan has been spent. Then the purchase is whole; else it is
+/// taken back.
+void endUnfinished(Owed owed) {
+    if (owed.undoing) return undo(owed, {});
+    charge(
+        owed,
+        [=](int lentBalance) mutable {
+            requestQueue().GetUserVirtualCurrency(kWorkingCoins, [=](int working) mutable {
+                if (working < lentBalance) return forget(owed);
+                owed.lent = true;
+                undo(owed, {});
+            });
+        },
+        [](Refusal) {});
+}
 
 void settle(const Purchase& purchase) {
     refreshCoinView();
     requestQueue().Wait(purchase.onSettled);
 }
 
-/// Ends the purchase before the charge, on too few coins or on a refused call that the player cancelled: nothing was
-/// charged, and the window, which waits for the outcome, hears of it as of too few coins.
-Failure refusal(const Purchase& purchase) {
-    return [onRefused = purchase.onRefused](ErrorCode) { invokeIfSet(onRefused); };
-}
-
 void buy(const Purchase& purchase, int price, const char* currency, Action<> next, Failure refused) {
     const auto grant = [=](int uses) {
-        // A fault in a window's handler must not keep the coins from being taken.
+        next();
+        // A fault in a window's handler must not keep the purchase from its end.
         guarded([&] { invokeIfSet(purchase.grant); });
         guarded([&] { invokeIfSet(purchase.onBought, Receipt{price, uses}); });
-        next();
+        settle(purchase);
     };
     requestQueue().BuyItem(purchase.catalog, purchase.itemId, price, currency, grant, refused);
 }
 
-/// The service sells an item for one currency only. So the player is lent the price in the working currency, buys with
-/// that, and pays it back in both kinds of coins. A purchase refused after the loan takes the loan back.
+Failure refusal(const Purchase& purchase) {
+    return [onRefused = purchase.onRefused](ErrorCode code) { invokeIfSet(onRefused, causeOf(code)); };
+}
+
+/// The service sells an item for one currency only. So the player pays in both kinds of coins, is lent the price in
+/// the working currency, and buys with that. Whatever is refused after the payment is given back.
 void buyWithBothKinds(const Purchase& purchase, int price, int free) {
-    const auto payBack = [=] {
-        requestQueue().SubtractVirtualCurrency(
-            price - free, free, [=] { settle(purchase); }, [=](ErrorCode) { settle(purchase); });
+    const Owed owed = owedFor(price, free);
+    keep(owed);
+    const auto refused = [onRefused = purchase.onRefused](Refusal why) { invokeIfSet(onRefused, why); };
+    const auto buyWithLoan = [=](int) {
+        const auto takeBack = [=](ErrorCode code) {
+            Owed loan = owed;
+            loan.lent = true;
+            undo(loan, [=] { refused(causeOf(code)); });
+        };
+        buy(
+            purchase, price, kWorkingCoins, [=] { forget(owed); }, takeBack);
     };
-    const auto takeBack = [=](ErrorCode) {
-        requestQueue().SubtractUserVirtualCurrency(
-            price, kWorkingCoins, [=](int) { invokeIfSet(purchase.onRefused); }, refusal(purchase));
-    };
-    requestQueue().AddUserVirtualCurrency(
-        price, kWorkingCoins, [=](int) { buy(purchase, price, kWorkingCoins, payBack, takeBack); }, refusal(purchase));
+    charge(owed, buyWithLoan, refused);
 }
 
 void pay(const Purchase& purchase, const CatalogItemDate& item, const Balances& balances) {
     const int price = item.priceIn(kWorkingCoins), free = amountOf(balances, kFreeCoins);
     if (free >= price) {
         buy(
-            purchase, item.priceIn(kFreeCoins), kFreeCoins, [=] { settle(purchase); }, refusal(purchase));
+            purchase, item.priceIn(kFreeCoins), kFreeCoins, [] {}, refusal(purchase));
     } else if (coinTotal(balances) >= price) {
         buyWithBothKinds(purchase, price, free);
     } else {
-        invokeIfSet(purchase.onRefused);
+        invokeIfSet(purchase.onRefused, Refusal::TooFewCoins);
     }
 }
 
@@ -62,17 +197,31 @@ bool isForSale(const CatalogItemDate* item) {
 
 } // namespace
 
+std::string refusalTextKey(Refusal why, std::string_view tooFewCoins) {
+    switch (why) {
+    case Refusal::TooFewCoins: return std::string(tooFewCoins);
+    case Refusal::NotForSale: return "Purchase/Pop/NotForSale";
+    case Refusal::Cancelled: return "Purchase/Pop/Cancelled";
+    }
+    return std::string(tooFewCoins);
+}
+
 void spendCoins(Purchase purchase) {
     requestQueue().GetCatalogItems(
         purchase.catalog,
         [purchase](const Catalog& catalog) {
             const CatalogItemDate* item = findItem(catalog, purchase.itemId);
-            if (!isForSale(item)) return invokeIfSet(purchase.onRefused);
+            if (!isForSale(item)) return invokeIfSet(purchase.onRefused, Refusal::NotForSale);
             requestQueue().GetVirtualCurrency(
                 [purchase, item = *item](const Balances& balances) { pay(purchase, item, balances); },
                 refusal(purchase));
         },
         refusal(purchase));
+}
+
+void settleUnfinishedPurchases() {
+    for (const Owed& owed : recalled())
+        if (owed.account == UserDate::Instance()->AccountId) endUnfinished(owed);
 }
 
 void fetchCoinPrice(const std::string& catalog, const std::string& itemId, Action<int> show) {

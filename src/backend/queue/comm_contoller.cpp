@@ -57,7 +57,7 @@ void CommContoller::onFailure(ErrorCode code, const Manner& manner) {
     failed_ = true;
     if (code == ErrorCode::NotAuthenticated) tokenRefused_ = true;
     const bool offersCancel = manner.failed == UITypes::Retry && manner.mayGiveUp && isBeyondRetry(code);
-    ShowUI(offersCancel ? UITypes::RetryOrCancel : manner.failed, code);
+    ShowUI(offersCancel ? UITypes::RetryOrCancel : manner.failed, code, manner.aboutName);
 }
 
 void CommContoller::OnRetry() {
@@ -86,7 +86,7 @@ void CommContoller::PopRequestAndDoNext() {
     SetBlack(scenes().activeName() != "Home");
 }
 
-void CommContoller::ShowUI(UITypes type, ErrorCode code) {
+void CommContoller::ShowUI(UITypes type, ErrorCode code, bool aboutName) {
     using enum UITypes;
     object().setActive(true);
     if (type != Gacha && type != Wait) {
@@ -98,7 +98,7 @@ void CommContoller::ShowUI(UITypes type, ErrorCode code) {
         parts_.LoadPanael_IOS->setActive(false);
     }
     currErrorCode_ = code;
-    parts_.messageText->setText(GameSystemManager::ErrorCodeCheck(service::nameOf(code)));
+    parts_.messageText->setText(GameSystemManager::ErrorCodeCheck(service::nameOf(code), aboutName));
     parts_.advice->setText(textOf(adviceKeyFor(type, code)));
 }
 

@@ -85,9 +85,11 @@ public:
     void GetVirtualCurrency(Action<const Balances&> success, Failure failure = {});
     void GetUserVirtualCurrency(std::string currency, Action<int> success);
     /// Hands on the new balance.
-    void AddUserVirtualCurrency(int amount, std::string currency, Action<int> success = {}, Failure failure = {});
+    void AddUserVirtualCurrency(int amount, std::string currency, Action<int> success = {}, Failure failure = {},
+                                std::string callId = {});
     /// Hands on the new balance.
-    void SubtractUserVirtualCurrency(int amount, std::string currency, Action<int> success = {}, Failure failure = {});
+    void SubtractUserVirtualCurrency(int amount, std::string currency, Action<int> success = {}, Failure failure = {},
+                                     std::string callId = {});
 
     // What is the same for all players.
     void GetNews(int count, Action<const NewsList&> success);
@@ -101,7 +103,12 @@ public:
     /// Spends one bought "Gacha" item and hands on the item id of the photo that it granted.
     void Gacha(const std::string& catalogVersion, const std::string& tableId, Action<const std::string&> success,
                Failure failure = {});
-    void SubtractVirtualCurrency(int paid, int free, Action<> success, Failure failure = {});
+    /// Too few coins end in `failure` at once, with no panel.
+    void SubtractVirtualCurrency(int paid, int free, Action<> success, Failure failure = {}, std::string callId = {});
+
+    /// For a call that may have to be sent again after the game has stopped: the service carries out a call with an id
+    /// that it has answered once, that is for a while, only once.
+    static std::string newCallId();
 
     // The overlay.
     void OnRetry();
@@ -143,6 +150,10 @@ private:
         ErrorCode endsAtOnce = ErrorCode::Success;
         /// Whether a refusal that retrying can't help offers cancel. Nothing goes on without a login, so it has none.
         bool mayGiveUp = true;
+        /// The call sends the player's name, so a bad argument is a bad name.
+        bool aboutName = false;
+        /// The id that all tries share; a new one if empty.
+        std::string callId;
     };
 
     void awake() override;
@@ -162,7 +173,7 @@ private:
     void endRequest(ErrorCode code);
     void PopRequestAndDoNext();
 
-    void ShowUI(UITypes type, ErrorCode code = ErrorCode::Success);
+    void ShowUI(UITypes type, ErrorCode code = ErrorCode::Success, bool aboutName = false);
     static const char* adviceKeyFor(UITypes type, ErrorCode code);
     void HideUI() { object().setActive(false); }
     void Load_IOS() { parts_.LoadPanael_IOS->setActive(true); }

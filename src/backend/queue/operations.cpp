@@ -23,8 +23,14 @@ struct Attempt {
     CallId id;
 };
 
+/// A script that was refused for too few coins says so, like a purchase.
+ErrorCode scriptErrorCode(const std::string& error) {
+    return error == service::nameOf(ErrorCode::InsufficientFunds) ? ErrorCode::InsufficientFunds
+                                                                  : ErrorCode::ScriptError;
+}
+
 void runScript(const std::string& name, const Json& parameter, const Attempt<const std::string&>& attempt) {
-    const auto scriptError = [failed = attempt.failed](const std::string&) { failed(ErrorCode::ScriptError); };
+    const auto scriptError = [failed = attempt.failed](const std::string& error) { failed(scriptErrorCode(error)); };
     backend().ExecuteServerScript(name, parameter, attempt.done, scriptError, attempt.failed, attempt.id);
 }
 
@@ -47,7 +53,7 @@ void CommContoller::enqueue(Action<Result...> success, Failure failure, Manner m
                 OnSuccess();
             },
         .failed = [=, this](ErrorCode code) { onFailure(code, manner); },
-        .id = serviceConnection().client().newCallId(),
+        .id = manner.callId.empty() ? newCallId() : manner.callId,
     };
     AddRequest({
         .uITypes = manner.running,
@@ -60,6 +66,10 @@ void CommContoller::enqueue(Action<Result...> success, Failure failure, Manner m
 template <class... Result, class Call>
 void CommContoller::enqueue(Action<Result...> success, Call call) {
     enqueue(std::move(success), {}, {}, std::move(call));
+}
+
+std::string CommContoller::newCallId() {
+    return serviceConnection().client().newCallId();
 }
 
 void CommContoller::Wait(Action<> action) {
@@ -92,7 +102,7 @@ void CommContoller::AddUsernamePassword(std::string email, std::string password,
 }
 
 void CommContoller::UpdateDisplayName(std::string name, Action<> success) {
-    enqueue(success, {}, {.failed = UITypes::Cancel},
+    enqueue(success, {}, {.failed = UITypes::Cancel, .aboutName = true},
             [=](const auto& attempt) { backend().UpdateDisplayName(name, attempt.done, attempt.failed); });
 }
 
@@ -179,16 +189,17 @@ void CommContoller::GetUserVirtualCurrency(std::string currency, Action<int> suc
             [=](const auto& attempt) { backend().GetUserVirtualCurrency(currency, attempt.done, attempt.failed); });
 }
 
-void CommContoller::AddUserVirtualCurrency(int amount, std::string currency, Action<int> success, Failure failure) {
-    enqueue(success, failure, {}, [=, &cache = data_.userVirtualCurrency](const auto& attempt) {
+void CommContoller::AddUserVirtualCurrency(int amount, std::string currency, Action<int> success, Failure failure,
+                                           std::string callId) {
+    enqueue(success, failure, {.callId = callId}, [=, &cache = data_.userVirtualCurrency](const auto& attempt) {
         const auto keep = [=, &cache](int balance) { attempt.done(cache[currency] = balance); };
         backend().AddUserVirtualCurrency(amount, currency, keep, attempt.failed, attempt.id);
     });
 }
 
-void CommContoller::SubtractUserVirtualCurrency(int amount, std::string currency, Action<int> success,
-                                                Failure failure) {
-    enqueue(success, failure, {}, [=](const auto& attempt) {
+void CommContoller::SubtractUserVirtualCurrency(int amount, std::string currency, Action<int> success, Failure failure,
+                                                std::string callId) {
+    enqueue(success, failure, {.callId = callId}, [=](const auto& attempt) {
         backend().SubtractUserVirtualCurrency(amount, currency, attempt.done, attempt.failed, attempt.id);
     });
 }
@@ -216,10 +227,10 @@ void CommContoller::Gacha(const std::string& catalogVersion, const std::string& 
             [=](const auto& attempt) { runScript("Gacha", draw, attempt); });
 }
 
-void CommContoller::SubtractVirtualCurrency(int paid, int free, Action<> success, Failure failure) {
+void CommContoller::SubtractVirtualCurrency(int paid, int free, Action<> success, Failure failure, std::string callId) {
     const Json amounts = {{"MC_Amount", paid}, {"MF_Amount", free}};
     const Action<const std::string&> ignoreValue = [success](const std::string&) { invokeIfSet(success); };
-    enqueue(ignoreValue, failure, {},
+    enqueue(ignoreValue, failure, {.endsAtOnce = ErrorCode::InsufficientFunds, .callId = callId},
             [=](const auto& attempt) { runScript("SubtractVirtualCurrency", amounts, attempt); });
 }
 

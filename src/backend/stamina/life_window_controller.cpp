@@ -67,8 +67,8 @@ void LifeWindowController::onPaid() {
     lifePop();
 }
 
-void LifeWindowController::CanNotBuy() {
-    showPop(textOf("Life/Pop/Not_Coin"));
+void LifeWindowController::CanNotBuy(Refusal why) {
+    showPop(textOf(refusalTextKey(why, "Life/Pop/Not_Coin")));
     lifePop();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/coins/spending.hpp"
 #include "foundation/windows/window.hpp"
 
 namespace morvex {
@@ -47,7 +48,7 @@ private:
     void showPrice(int price);
     void OnLifeMcoin();
     void onPaid();
-    void CanNotBuy();
+    void CanNotBuy(Refusal why);
     void showPop(std::string text);
     void lifePop() { parts_.PopOkButton->setActive(true); }
 

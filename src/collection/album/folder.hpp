@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/coins/spending.hpp"
 #include "foundation/base/singleton.hpp"
 
 namespace morvex {
@@ -41,7 +42,7 @@ private:
     bool refuseAtMaximum();
     void say(std::string_view key, bool canClose);
     void NowBuy() { say("Collection/Extention/Pop/Extention", true); }
-    void CanNotBuy() { say("Collection/Extention/Pop/Not_Coin", true); }
+    void CanNotBuy(Refusal why) { say(refusalTextKey(why, "Collection/Extention/Pop/Not_Coin"), true); }
 
     Setup parts_;
 };

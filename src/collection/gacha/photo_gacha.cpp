@@ -98,8 +98,9 @@ void GachaPanellController::BuyGacha() {
                 .onRefused = tied(*this, &GachaPanellController::CanNotBuy)});
 }
 
-void GachaPanellController::CanNotBuy() {
+void GachaPanellController::CanNotBuy(Refusal why) {
     endDraw();
+    parts_.GachaPopText->setText(textOf(refusalTextKey(why, "Shasindas/Pop/Not_Coin")));
     parts_.GachaPop->setActive(true);
 }
 

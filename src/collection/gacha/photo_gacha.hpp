@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/coins/spending.hpp"
 #include "collection/photos.hpp"
 #include "foundation/windows/window.hpp"
 
@@ -48,8 +49,9 @@ public:
         /// Covers the screen from the payment to the reveal.
         Ref<Object> BackPanelGacha;
         Reveal reveal;
-        /// Says that the coins don't suffice.
+        /// Says why no ticket could be bought.
         Ref<Object> GachaPop;
+        Ref<Text> GachaPopText;
         Ref<Object> FolderMaxPanel_Gacha;
     };
     explicit GachaPanellController(Setup parts) : WindowController(parts.window), parts_(std::move(parts)) {}
@@ -71,7 +73,7 @@ private:
     /// True if there is room for one more photo; else it tells the player.
     bool PhotoArrangement();
     void BuyGacha();
-    void CanNotBuy();
+    void CanNotBuy(Refusal why);
     void NowGacha();
     void onDrawn(const Photo& photo);
     void endDraw();

@@ -75,8 +75,9 @@ Picture GameSystemManager::indicatorPicture() const {
     return fmt::format("Blocks/Large/Stress_{}", std::max(IndicatorStressImage, 0) + 1);
 }
 
-std::string GameSystemManager::ErrorCodeCheck(std::string_view errorName) {
-    if (errorName == "InvalidParams") return textOf("Nickname/Pop/Failure");
+std::string GameSystemManager::ErrorCodeCheck(std::string_view errorName, bool aboutName) {
+    // The service refuses any bad argument so, a name only among them.
+    if (errorName == "InvalidParams") return textOf(aboutName ? "Nickname/Pop/Failure" : "Request/Error/InvalidParams");
     if (errorName == "NameNotAvailable") return textOf("Nickname/Pop/Failure_same");
     if (errorName == "AccountDeleted") return "少し時間をおいてから再び起動してください";
     if (errorName == "ServiceUnavailable") return "サービスが利用できません";

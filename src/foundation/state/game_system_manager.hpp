@@ -67,7 +67,8 @@ public:
     Picture indicatorPicture() const;
 
     /// What to show the player for the name of a service error: a Japanese text for a few, else the name itself.
-    static std::string ErrorCodeCheck(std::string_view errorName);
+    /// `aboutName`: the refused call was to set the player's name.
+    static std::string ErrorCodeCheck(std::string_view errorName, bool aboutName = false);
 
 private:
     std::vector<Ref<const Referable>> openWindows_;

@@ -199,7 +199,9 @@ void addPhotoGacha(Object& canvas) {
     Gacha::Setup parts{.window = window.parts(), .eventButton = eventStall.button, .eventText = eventStall.about};
     addConfirmation(window.root, normal, parts.machines[0]);
     addConfirmation(window.root, event, parts.machines[1]);
-    parts.GachaPop = kit::notice(window.root, "GachaPop", {.key = "Shasindas/Pop/Not_Coin"}).root;
+    const kit::Notice refusal = kit::notice(window.root, "GachaPop", {.key = "Shasindas/Pop/Not_Coin"});
+    parts.GachaPop = refusal.root;
+    parts.GachaPopText = refusal.message;
     parts.FolderMaxPanel_Gacha = addFolderFull(window.root);
 
     parts.BackPanelGacha = window.root.child("BackPanelGacha", {.active = false});

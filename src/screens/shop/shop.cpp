@@ -81,15 +81,16 @@ void Shop::OnYes() {
     if (!selected_) return;
     const CatalogItemDate item = selected_->item();
     OnNo();
-    spendCoins({.catalog = item.CatalogVersion,
-                .itemId = item.ItemId,
-                .onBought = tied(*this,
-                                 [this, item](const Receipt& receipt) {
-                                     OnResult("Shop/Pop/Purchase", true);
-                                     showBalance(balance_ - receipt.price);
-                                     onBought.emit(item);
-                                 }),
-                .onRefused = tied(*this, [this] { OnResult("Shop/Pop/Not_Coin", false); })});
+    spendCoins(
+        {.catalog = item.CatalogVersion,
+         .itemId = item.ItemId,
+         .onBought = tied(*this,
+                          [this, item](const Receipt& receipt) {
+                              OnResult("Shop/Pop/Purchase", true);
+                              showBalance(balance_ - receipt.price);
+                              onBought.emit(item);
+                          }),
+         .onRefused = tied(*this, [this](Refusal why) { OnResult(refusalTextKey(why, "Shop/Pop/Not_Coin"), false); })});
 }
 
 void Shop::OnNo() {

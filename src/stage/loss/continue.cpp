@@ -96,8 +96,8 @@ void ContinueWindowController::NowContinue() {
     lifePop();
 }
 
-void ContinueWindowController::CanNotBuy() {
-    tell("Continue/Pop/Not_Coin");
+void ContinueWindowController::CanNotBuy(Refusal why) {
+    tell(refusalTextKey(why, "Continue/Pop/Not_Coin"));
     parts_.ShopButton->setActive(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/coins/spending.hpp"
 #include "foundation/windows/window.hpp"
 
 namespace morvex {
@@ -69,7 +70,7 @@ private:
     void start() override;
     void OnContinueMcoin();
     void NowContinue();
-    void CanNotBuy();
+    void CanNotBuy(Refusal why);
     void lifePop() { parts_.PopOkButton->setActive(true); }
     void OnFadeOut();
     void grant();
