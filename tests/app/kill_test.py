@@ -37,6 +37,9 @@ KILL_WITHIN = {"start": 600, "home": 40000, "result": 150, "claim": 8, "draw": 3
                "purchase": 10}
 # How often such a moment gets its kill.
 KILL_AT_A_MOMENT = 0.3
+# The game sells no paid coins, so between two runs the player now and then has some, as if bought elsewhere: with
+# too few free coins, a purchase then takes both kinds.
+PAID_COINS = {"chance": 0.2, "amount": 2}
 # The player record is stored with its field names shortened to "@" and a letter; these are the ones read here.
 SHORT_NAMES = {"K": "StageClearMaxID", "N": "userStageDtoList", "O": "stageId", "P": "MCoinCount",
                "Q": "userPhotoDtoList", "R": "PhotoID", "S": "PhotoCount", "T": "FolderMaxNum", "U": "LastStamina"}
@@ -195,6 +198,12 @@ class Service:
         database.close()
         return Holdings(balances, items, data)
 
+    def give_paid_coins(self, amount):
+        with sqlite3.connect(self.file, timeout=30) as database:
+            database.execute("INSERT INTO balances (account, currency, amount) VALUES (1, 'MC', ?) "
+                             "ON CONFLICT (account, currency) DO UPDATE SET amount = amount + excluded.amount", (amount,))
+        database.close()
+
 
 def decoded(value):
     return json.loads(re.sub(r"@([1-9A-U])(?=:)", lambda token: '"{}"'.format(SHORT_NAMES.get(token[1], token[0])), value))
@@ -203,6 +212,7 @@ def decoded(value):
 class Holdings:
     def __init__(self, balances, items, data):
         self.working_coins = balances.pop("WM")
+        self.balances = balances
         self.coins = sum(balances.values())
         self.items = items
         user = data.get("userSave", {})
@@ -245,15 +255,29 @@ class Player:
     puts one in a slot, claims a mission or plays a stage of the first area. It notes what the game showed as done,
     which the service must have by the next start, and now and then has the game killed at such a moment."""
 
-    def __init__(self, game, luck):
+    def __init__(self, game, luck, service):
         self.game, self.luck = game, luck
+        self.service = service
         self.skill_set = False
+        self.moment = None  # what the player was doing when a kill fell, if it was one of the moments
         self.seen = {"skills": 0, "photos": 0, "extensions": 0, "sales": 0, "placements": 0, "claims": 0,
-                     "cleared": 0, "rank plays": 0, "skill plays": 0}
+                     "cleared": 0, "rank plays": 0, "skill plays": 0, "paid coins": 0, "purchases of both kinds": 0}
 
     def may_kill(self, moment):
+        self.moment = moment
         if self.luck.random() < KILL_AT_A_MOMENT:
             self.game.kill_within(KILL_WITHIN[moment], self.luck)
+
+    def buy(self, price, moment="purchase"):
+        """Says yes to a purchase, and notes whether it takes both kinds of coins."""
+        held = self.service.read()
+        free, paid = held.balances.get("MF", 0), held.balances.get("MC", 0)
+        both = free < price <= free + paid
+        self.seen["purchases of both kinds"] += both
+        self.game.press("YesButton")
+        self.may_kill(moment)
+        if both:
+            self.moment = "purchase of both kinds"
 
     def reach_home(self):
         game = self.game
@@ -286,14 +310,14 @@ class Player:
     def act(self):
         # Skills are cheap and would take every coin before a draw could be paid for.
         actions = {"buy_skill": 1, "draw": 3, "extend": 1, "sell": 1, "place": 1, "claim": 1, "play": 6}
+        self.moment = None
         getattr(self, self.luck.choices(list(actions), list(actions.values()))[0])()
 
     def buy_skill(self):
         game = self.game
         game.press("Menu/ShopButton")
         game.press("Skill001")
-        game.press("YesButton")
-        self.may_kill("purchase")
+        self.buy(PRICES["Skill", "Skill001"])
         outcome = game.until(lambda state: game.find(state, "ResultPanel/CloseButton")
                              or game.find(state, "ShopMcoinPop/CloseButton"), "the purchase")
         if "ResultPanel" in outcome["path"] and game.sees("購入しました"):
@@ -309,8 +333,7 @@ class Player:
         game.settle()
         if not game.find(game.state(), "YesButton"):  # the folder is full
             return self.leave("GachaPanel/CloseButton")
-        game.press("YesButton")
-        self.may_kill("draw")
+        self.buy(PRICES["Gacha", "Gacha"], "draw")
         outcome = game.until(lambda state: game.find(state, "PhotoPanel/CloseButton")
                              or game.find(state, "GachaPop/CloseButton"), "the draw")
         if "PhotoPanel" in outcome["path"]:
@@ -324,8 +347,7 @@ class Player:
         game.press("ExtensionFolderButton")
         game.settle()
         if game.find(game.state(), "YesButton"):
-            game.press("YesButton")
-            self.may_kill("purchase")
+            self.buy(PRICES["PhotoFolder", "PhotoFolder_12"])
             game.until(lambda state: game.find(state, "CollectionPop/CloseButton"), "the extension")
             if game.sees("/" + str(FOLDER["start"] + FOLDER["step"] * (self.seen["extensions"] + 1))):
                 self.seen["extensions"] += 1
@@ -467,13 +489,13 @@ class KillTest(ProgramTest):
 
     def trial(self, address, service):
         luck = random.Random(self.seed)
-        player = Player(None, luck)
-        figures = {"kills": 0, "at the start": 0, "starts": 0, "frames": 0, "seconds": 0.0}
+        player = Player(None, luck, service)
+        figures = {"kills": 0, "at the start": 0, "at moments": {}, "starts": 0, "frames": 0, "seconds": 0.0}
         began = time.monotonic()
         with open(self.folder / "game.log", "a") as log:
             for kill in range(self.kills):
                 game = Game(self.profile, self.seed * 1000 + kill, address, self.environment, log)
-                player.game = game
+                player.game, player.moment = game, None
                 try:
                     # An hour passes between two runs, in which the lives come back.
                     game.send(f"clock {3600 * (kill + 1)}")
@@ -487,12 +509,17 @@ class KillTest(ProgramTest):
                     while True:
                         player.act()
                 except Killed:
-                    pass
+                    if player.moment:
+                        figures["at moments"][player.moment] = figures["at moments"].get(player.moment, 0) + 1
                 game.wait()
                 figures["kills"] += 1
                 figures["frames"] += game.frames_run
                 self.assertEqual(game.problems, [])
-                self.check_confirmed(service.read(), player)
+                held = service.read()
+                self.check_confirmed(held, player)
+                if held and luck.random() < PAID_COINS["chance"]:
+                    service.give_paid_coins(PAID_COINS["amount"])
+                    player.seen["paid coins"] += PAID_COINS["amount"]
             for attempt in range(3):
                 game = player.game = Game(self.profile, attempt, address, self.environment, log)
                 try:
@@ -529,8 +556,8 @@ class KillTest(ProgramTest):
         self.assertEqual(held.capacity, min(FOLDER["most"], FOLDER["start"] + FOLDER["step"] * held.extensions()), held)
         self.assertGreaterEqual(held.drawn, held.photos(), held)
         self.assertEqual(held.working_coins, 0, f"a loan of working coins is left: {held}")
-        self.assertLessEqual(held.coins, NEW_ACCOUNT_COINS + held.earned(player.seen["rank plays"]) - held.spent(),
-                             f"paid out twice: {held}")
+        self.assertLessEqual(held.coins, NEW_ACCOUNT_COINS + player.seen["paid coins"]
+                             + held.earned(player.seen["rank plays"]) - held.spent(), f"paid out twice: {held}")
 
 
 if __name__ == "__main__":
