@@ -31,12 +31,12 @@ PRICES = {("Gacha", "Gacha"): 5, ("PhotoFolder", "PhotoFolder_12"): 5, ("Skill",
 # What a sold photo pays at most.
 MOST_FOR_A_PHOTO = 3
 MISSION_RECEIVED = 3
-# Frames of game time, at 60 a second, within which a kill falls: during the start, at home and after, and at the
-# moments that the player is told something is done.
-KILL_WITHIN = {"start": 600, "home": 40000, "result": 150, "claim": 8, "draw": 300, "sale": 12, "placement": 6,
-               "purchase": 10}
-# How often such a moment gets its kill.
-KILL_AT_A_MOMENT = 0.3
+# Frames of game time, at 60 a second, within which a kill falls: during the start, and from home on.
+KILL_WITHIN = {"start": 600, "home": 40000}
+# The moments that end in telling the player something is done, the frames within which a kill then falls, and how
+# often one does. A first clear is rare, so its result always gets one.
+MOMENTS = {"result": (150, 1), "claim": (8, 0.3), "draw": (300, 0.3), "sale": (12, 0.3), "placement": (6, 0.3),
+           "purchase": (10, 0.3)}
 # The game sells no paid coins, so between two runs the player now and then has some, as if bought elsewhere: with
 # too few free coins, a purchase then takes both kinds.
 PAID_COINS = {"chance": 0.2, "amount": 2}
@@ -265,8 +265,9 @@ class Player:
 
     def may_kill(self, moment):
         self.moment = moment
-        if self.luck.random() < KILL_AT_A_MOMENT:
-            self.game.kill_within(KILL_WITHIN[moment], self.luck)
+        frames, chance = MOMENTS[moment]
+        if self.luck.random() < chance:
+            self.game.kill_within(frames, self.luck)
 
     def buy(self, price, moment="purchase"):
         """Says yes to a purchase, and notes whether it takes both kinds of coins."""
