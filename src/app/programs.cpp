@@ -62,7 +62,10 @@ int drive(const Program& program) {
         ->capture_default_str();
     auto* stageOption = app.add_option("--stage", stage, "Starts in this stage")->check(CLI::Range(1, 151));
     app.add_option("--skill", skill, "With the skill in this slot")->check(CLI::Range(1, kNoSkill))->needs(stageOption);
+    bool replayDate = false;
+    app.add_flag("--replay-date", replayDate, "Starts on the day that the monkey and the bot start on, not today");
     return parseAndRun(app, program, [&] {
+        if (replayDate) options.engine.wallStart = kReplayStart;
         if (stage != 0) options.begin = [&] { logInDirectly({}, [&] { openStageDirectly(stage, skill); }); };
         Driver driver(options);
         if (stage != 0 && !driver.runUntil([&] { return driver.scene() == "Main"; }, 5)) {

@@ -48,6 +48,29 @@ TEST_F(Result, AStagePlayedToItsClearIsPaidOnceAndLeadsToTheNext) {
     EXPECT_EQ(statistic(kScoreStatistic), score);
 }
 
+TEST_F(Result, WhatAFirstClearShowedOutlastsACrashOnItsResult) {
+    begin(kNoSkill, 2);
+    const int score = bonusScore(3);
+    clearWith(score);
+    const int earned = std::stoi(textAt("Earned/Value"));
+    const std::string best = textAt("Best/Value");
+    EXPECT_EQ(earned, 3);
+    crash();
+
+    launchAt("Home");
+    EXPECT_EQ(userDto().StageClearMaxID, 3);
+    EXPECT_TRUE(UserModel::GetUserStageDtoByStageId(3));
+    EXPECT_EQ(medalsOf(2), 3);
+    EXPECT_EQ(std::to_string(userDto().bestScore), best);
+    EXPECT_EQ(userDto().totalPlay, 1);
+    EXPECT_EQ(userDto().gameMcoin, earned);
+    EXPECT_EQ(coinsOnService(), kStartCoins + earned);
+
+    begin(kNoSkill, 2);
+    clearWith(score);
+    EXPECT_EQ(coinsOnService(), kStartCoins + earned) << "the medals were paid again";
+}
+
 TEST_F(Result, EachMedalIsPaidOnceButTheRankBonusEveryTime) {
     begin(kNoSkill, 2);
     struct Play {
@@ -97,13 +120,8 @@ TEST_F(Result, AFailingServiceDelaysItAndGrantsNothingTwice) {
         tap("RetryButton");
     }
     waitForButton("HomeButton");
-    seconds(1);
-    game().setOffline(true);
+    EXPECT_FALSE(userData().userDataModified() || userData().stageDataModified()) << "shown before it was saved";
     tap("HomeButton");
-    seconds(10);
-    EXPECT_EQ(game().scene(), "Main");
-    game().setOffline(false);
-    tap("RetryButton");
     waitForScene("Home");
     EXPECT_EQ(coinsOnService(), kStartCoins + 3);
     EXPECT_EQ(userDto().totalPlay, 1);
@@ -198,6 +216,10 @@ TEST_F(Result, TheAdvertRewardIsPaidOnce) {
     waitForButton("HomeButton");
     EXPECT_EQ(userDto().gameMoney, money + 800);
     EXPECT_FALSE(canTap("VideoAdsButton"));
+
+    crash();
+    launchAt("Home");
+    EXPECT_EQ(userDto().gameMoney, money + 800) << "the reward that the dialog told of is lost";
 }
 
 } // namespace
