@@ -21,7 +21,8 @@ namespace {
 
 /// The medal that depends on the job rank. It is not stored, so every play can earn it.
 constexpr int kRankMedal = 4;
-constexpr std::array<float, ResultController::kMedals> kMedalSeconds{0.5f, 1, 1.5f, 0.5f};
+// Each medal lights up, and sounds, in a moment of its own.
+constexpr std::array<float, ResultController::kMedals> kMedalSeconds{0.5f, 1, 1.5f, 2};
 constexpr int kHighestPromotedRank = 14;
 
 bool endsArea(int stage) {
@@ -126,7 +127,6 @@ void ResultController::showResult() {
                                                       .skillId = gameState().SelectCharacterSkillId,
                                                       .skillBootCount = play.SkillBootCount,
                                                       .skillEraserBlockCount = play.SkillEraserBlockCount});
-    if (isBest) Sound::PlaySE_HighScore();
     ResultView::Instance()->OnPlay(
         {.score = play.Score, .bonusScore = bonus, .bestScoreValue = bestBefore, .bestScoreFlag = isBest});
     CommContoller::Instance()->SetBlack(true);
