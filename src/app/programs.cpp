@@ -4,6 +4,7 @@
 #include "app/drive_commands.hpp"
 #include "app/driver.hpp"
 #include "app/frame_loop.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/scenes.hpp"
 
 #include <CLI/CLI.hpp>
@@ -42,6 +43,8 @@ int play(const Program& program) {
     addSharedOptions(app, program, options);
     return parseAndRun(app, program, [&] {
         Game game(options);
+        if (audio().isSilent())
+            fmt::print(stderr, "{}: no sound device; the game plays without sound\n", app.get_name());
         runInWindow(game);
     });
 }
