@@ -21,7 +21,8 @@ namespace {
 
 /// The medal that depends on the job rank. It is not stored, so every play can earn it.
 constexpr int kRankMedal = 4;
-constexpr std::array<float, ResultController::kMedals> kMedalSeconds{0.5f, 1, 1.5f, 0.5f};
+// Each medal lights up, and sounds, in a moment of its own.
+constexpr std::array<float, ResultController::kMedals> kMedalSeconds{0.5f, 1, 1.5f, 2};
 constexpr int kHighestPromotedRank = 14;
 
 bool endsArea(int stage) {
@@ -132,7 +133,6 @@ void ResultController::showResult() {
     for (const int medal : granted_) after(kMedalSeconds[medal - 1], [this, medal] { MCoin_Clear(medal); });
     parts_.resultPanel->setActive(true);
     parts_.resultPanel->get<Animator>()->setTrigger("IsPlay");
-    if (shown_.bestScoreFlag) Sound::PlaySE_HighScore();
     ResultView::Instance()->OnPlay(shown_);
     CommContoller::Instance()->SetBlack(true);
 }
