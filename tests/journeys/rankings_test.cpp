@@ -226,6 +226,7 @@ TEST_F(ExternalRankingJourney, AnIconComesOnlyFromTheWebAndOnlyIfItIsASmallPng) 
     }
     iconAfter(origin + "small");
     waitUntil([&] { return icon() == origin + "small"; }, "the icon");
+    shot("ranking_external_icon");
     server.stop();
 }
 
