@@ -11,8 +11,8 @@ namespace {
 constexpr int kTokensKept = 50;
 constexpr std::size_t kMaxEmailBytes = 254;
 constexpr std::size_t kMinPasswordLength = 8, kMaxPasswordLength = 100;
-// A whole save of the game takes a few kilobytes: this leaves it room to grow and keeps a player from filling the disk.
-constexpr std::size_t kMaxDataBytes = 256 << 10;
+// A whole save of the game takes under 5 kB: this leaves it room to grow and keeps a player from filling the disk.
+constexpr std::size_t kMaxDataBytes = 64 << 10;
 constexpr int kMaxKeysPerAccount = 32;
 
 /// Unicode's controls and format characters (general categories Cc and Cf, Unicode 15): they are unseen, so a name
