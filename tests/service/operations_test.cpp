@@ -187,7 +187,8 @@ TEST_P(Operations, OnlyAnswersOfChangesAreKeptAndAPlayersDataStaysTheSizeOfASave
     EXPECT_NE(aoi.call("GetUserData", {{"keys", {"a"}}}, "read"), firstRead) << "a read's answer was kept";
     const Json inventory = aoi.call("GetUserInventory", Json::object(), "before a consume");
     aoi.credit(5, "MF");
-    EXPECT_EQ(aoi.call("GetUserInventory", Json::object(), "before a consume"), inventory) << "what a consume's retry reads";
+    EXPECT_EQ(aoi.call("GetUserInventory", Json::object(), "before a consume"), inventory)
+        << "what a consume's retry reads";
     aoi.call("UpdateUserData", save("b", 30'000));
     EXPECT_EQ(aoi.send("UpdateUserData", save("c", 40'000))["code"], DataLimitExceeded);
     aoi.call("UpdateUserData", save("b", 60'000));

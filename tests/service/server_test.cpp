@@ -83,7 +83,8 @@ Json call(const ServerProcess& server, const std::string& from, const Json& requ
 }
 
 ErrorCode logIn(const ServerProcess& server, const std::string& from, const std::string& device) {
-    const Json login = {{"operation", "LoginWithDevice"}, {"arguments", {{"deviceId", device}, {"createAccount", true}}}};
+    const Json login = {{"operation", "LoginWithDevice"},
+                        {"arguments", {{"deviceId", device}, {"createAccount", true}}}};
     return call(server, from, login).value("code", ServiceUnavailable);
 }
 
@@ -236,8 +237,9 @@ TEST(Server, SpeaksInTheClearOnlyOnTheLoopbackUnlessTold) {
     TempFolder folder;
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "morvex-server";
     const auto run = [&](const std::string& host) {
-        const auto command = fmt::format("timeout 5 {} --db {} --data {} --port 0 --host {} 2>&1", program.string(),
-                                         (folder.path() / "db").string(), std::filesystem::path(kTestData).string(), host);
+        const auto command =
+            fmt::format("timeout 5 {} --db {} --data {} --port 0 --host {} 2>&1", program.string(),
+                        (folder.path() / "db").string(), std::filesystem::path(kTestData).string(), host);
         std::string output;
         const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         char buffer[512];

@@ -25,7 +25,8 @@ bool isHidden(char32_t code) {
         {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
         {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
     };
-    return std::ranges::any_of(kRanges, [code](const auto& range) { return code >= range.first && code <= range.second; });
+    return std::ranges::any_of(kRanges,
+                               [code](const auto& range) { return code >= range.first && code <= range.second; });
 }
 
 /// Of valid UTF-8, which the JSON parser has made sure of.
@@ -35,7 +36,8 @@ bool isPlainText(std::string_view text) {
         const int extra = lead < 0x80 ? 0 : lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : 3;
         if (at + extra >= text.size()) return false;
         char32_t code = extra == 0 ? lead : lead & (0x3f >> extra);
-        for (int byte = 1; byte <= extra; ++byte) code = code << 6 | (static_cast<unsigned char>(text[at + byte]) & 0x3f);
+        for (int byte = 1; byte <= extra; ++byte)
+            code = code << 6 | (static_cast<unsigned char>(text[at + byte]) & 0x3f);
         if (isHidden(code)) return false;
         at += 1 + extra;
     }
@@ -125,8 +127,8 @@ std::string preparePassword(const Arguments& request, Outside outside) {
     }
     outside.guard.admitPasswordFor(outside.peer, email, outside.now);
     const Guard::Slot slot(outside.guard);
-    const auto stored = locked(
-        [&] { return outside.store.text("SELECT password_hash FROM accounts WHERE email = ?", email); });
+    const auto stored =
+        locked([&] { return outside.store.text("SELECT password_hash FROM accounts WHERE email = ?", email); });
     if (passwordMatches(password, stored.value_or(""))) return *stored;
     outside.guard.notePasswordFailure(outside.peer, email, outside.now);
     return {};

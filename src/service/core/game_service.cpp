@@ -19,8 +19,8 @@ constexpr int kAnswersKept = 32;
 // that calls with new ids can't fill the disk; but the inventory is: a consume's retry must see the instance that its
 // first try may have used up.
 const std::set<std::string> kReads = {
-    "GetPlayerProfile", "GetUserData",    "GetLeaderboard", "GetLeaderboardAroundPlayer",
-    "GetCatalogItems",  "GetTitleData",   "GetTitleNews",
+    "GetPlayerProfile", "GetUserData",  "GetLeaderboard", "GetLeaderboardAroundPlayer",
+    "GetCatalogItems",  "GetTitleData", "GetTitleNews",
 };
 
 const std::map<std::string, Operation*> kLogins = {

@@ -25,7 +25,6 @@ struct Limits {
     int passwordChecksAtOnce = 2;
 };
 
-
 /// The service's wall clock and luck. The driver hands in its own, so that a seed gives the same run.
 struct Sources {
     /// Called on the thread that serves the call.

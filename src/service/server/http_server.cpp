@@ -178,15 +178,20 @@ asio::awaitable<void> converse(Stream& stream, Context& context, const std::stri
     }
 }
 
-asio::awaitable<void> serveConnection(tcp::socket socket, Doorkeeper::Admission, Context& context) try {
-    const std::string peer = socket.remote_endpoint().address().to_string();
-    beast::tcp_stream plain(std::move(socket));
-    plain.socket().set_option(tcp::no_delay(true));
-    if (!context.tls) co_return co_await converse(plain, context, peer);
-    beast::ssl_stream<beast::tcp_stream> secure(std::move(plain), *context.tls);
-    co_await converse(secure, context, peer);
-} catch (const boost::system::system_error&) {
-    // A peer that went away, sent what isn't HTTP, sent too much or took too long: its connection ends here.
+asio::awaitable<void> serveConnection(tcp::socket socket, Doorkeeper::Admission, Context& context) {
+    try {
+        const std::string peer = socket.remote_endpoint().address().to_string();
+        beast::tcp_stream plain(std::move(socket));
+        plain.socket().set_option(tcp::no_delay(true));
+        if (!context.tls) {
+            co_await converse(plain, context, peer);
+        } else {
+            beast::ssl_stream<beast::tcp_stream> secure(std::move(plain), *context.tls);
+            co_await converse(secure, context, peer);
+        }
+    } catch (const boost::system::system_error&) {
+        // A peer that went away, sent what isn't HTTP, sent too much or took too long: its connection ends here.
+    }
 }
 
 asio::awaitable<void> acceptCalls(tcp::acceptor& acceptor, Context& context) {
