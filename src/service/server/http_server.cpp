@@ -3,6 +3,13 @@
 #include "service/core/game_service.hpp"
 #include "service/protocol.hpp"
 
+// Boost 1.74's Asio looks for clang's coroutines in libc++ only; libstdc++'s serve it as well, with std::exchange.
+#if defined(__clang__) && __cpp_impl_coroutine >= 201902L
+#define BOOST_ASIO_HAS_CO_AWAIT 1
+#define BOOST_ASIO_HAS_STD_COROUTINE 1
+#include <utility>
+#endif
+
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -10,8 +17,10 @@
 #include <boost/beast/ssl.hpp>
 #include <fmt/format.h>
 
+#include <array>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace morvex::service {
 namespace {
