@@ -130,9 +130,10 @@ TEST_F(Withstanding, AFloodOfHeadersIsCutOffWithinAFewKilobytes) {
         }
         return sent;
     };
+    const int before = peakMegabytes(*server);
     EXPECT_LT(flood("aaaaaaaa\r\nX-Many: "), kFlood) << "many headers";
     EXPECT_LT(flood("aaaaaaaa"), kFlood) << "one long header";
-    EXPECT_LT(peakMegabytes(*server), 48);
+    EXPECT_LT(peakMegabytes(*server) - before, 32);
     EXPECT_EQ(logIn(*server, "127.0.1.1", "device"), Success);
 }
 
@@ -175,7 +176,7 @@ TEST_F(Withstanding, AnAddressMakesAFewAccountsAMinute) {
 TEST_F(Withstanding, PasswordsAreCheckedBesideOtherCalls) {
     const auto server = start();
     constexpr int kGuessers = 12, kGuesses = 20;
-    std::atomic<int> checked = 0, asked = 0;
+    std::atomic<int> checked = 0, asked = 0, finished = 0;
     std::atomic<bool> done = false;
     std::vector<std::jthread> guessers;
     for (int guesser = 0; guesser < kGuessers; ++guesser) {
@@ -186,9 +187,11 @@ TEST_F(Withstanding, PasswordsAreCheckedBesideOtherCalls) {
                 checked += logIn(*server, from, fmt::format("{}.{}@example.com", guesser, guess), "wrong password") ==
                            InvalidEmailOrPassword;
             }
+            ++finished;
         });
     }
-    while (checked == 0) std::this_thread::sleep_for(1ms);
+    while (checked == 0 && finished < kGuessers) std::this_thread::sleep_for(1ms);
+    ASSERT_GT(checked, 0);
     const int before = checked;
     EXPECT_EQ(logIn(*server, "127.0.3.100", "device"), Success);
     const int during = checked - before;
