@@ -78,6 +78,22 @@ TEST_P(SkillStrengthTest, ADeletedLineTakesARowForEachStrength) {
     EXPECT_EQ(erasedTargets()[0] + erasedTargets()[4], erased);
 }
 
+TEST_F(SkillTest, AStrengthBeyondThreeEndsTheSkillWithNoEffect) {
+    for (const auto& [slot, strength] :
+         {std::pair{4, &GameSystemManager::ChangeColorSkillValue}, {5, &GameSystemManager::DeleteLineSkillValue}}) {
+        begin(slot);
+        heap();
+        gameState().*strength = 4;
+        press();
+        waitForGame();
+        RespawnPointController::Instance()->Stop();
+        seconds(2);
+        EXPECT_EQ(game().blocks().size(), 20u);
+        EXPECT_EQ(count(&Driver::BlockSeen::kind, 5), 1);
+        EXPECT_EQ(game().play()->score, 0);
+    }
+}
+
 TEST_F(SkillTest, ATappedBombErasesItsNeighboursOnce) {
     begin(3);
     row({1, 2, 2, 3, 3});
