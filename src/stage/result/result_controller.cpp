@@ -13,6 +13,7 @@
 #include "foundation/transitions/fade_controller.hpp"
 #include "puzzle/play_manager.hpp"
 #include "puzzle/scoring/score.hpp"
+#include "screens/home/areas.hpp"
 #include "stage/result/result_view.hpp"
 #include "stage/rules.hpp"
 
@@ -23,10 +24,6 @@ namespace {
 constexpr int kRankMedal = 4;
 constexpr std::array<float, ResultController::kMedals> kMedalSeconds{0.5f, 1, 1.5f, 0.5f};
 constexpr int kHighestPromotedRank = 14;
-
-bool endsArea(int stage) {
-    return stage % 10 == 0;
-}
 
 bool reaches(int medal) {
     return currentPlay().Score >= MasterClearBonus::record().clearBonus[medal - 1];
