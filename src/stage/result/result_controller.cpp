@@ -66,7 +66,6 @@ void ResultController::postStatistic() {
 
 void ResultController::recordClear() {
     const StageMasterRecord& stage = MasterStageMaster::record();
-    currentPlay().ClearFlag = true;
     userData().nextStageScrollFlag = true;
 
     if (!MasterClearBonus::clearFlag(1)) {
