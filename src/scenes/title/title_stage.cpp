@@ -64,7 +64,7 @@ HanabiPointController& addFireworks(Object& scene) {
     return launcher;
 }
 
-Object& addHeroine(Object& scene) {
+Object& addCheeringHeroine(Object& scene) {
     Object& heroine = scene.child("Heroine", {.at = kHeroineFeet});
     Object& shadow = addSprite(heroine, "Shadow", {.at = {-0.1f, 0}, .size = {3, 0.6f}},
                                {.picture = "Effects/Dot", .color = kit::kInk.withAlpha(0.18f)});
@@ -102,7 +102,7 @@ Object& addLogo(Object& scene) {
     return logo;
 }
 
-Particles& addConfetti(Object& scene) {
+Particles& addLogoConfetti(Object& scene) {
     return scene.child("Confetti", {.at = kLogoAt, .size = {4, 1}})
         .add<Particles>({.picture = "Effects/Confetti",
                          .colors = blockColors(),
@@ -131,8 +131,8 @@ Animator& addTitleStage(Object& scene) {
     addCity(scene);
     ShotController& shots = addShots(scene);
     HanabiPointController& fireworks = addFireworks(scene);
-    Object& heroine = addHeroine(scene);
-    Particles& confetti = addConfetti(scene);
+    Object& heroine = addCheeringHeroine(scene);
+    Particles& confetti = addLogoConfetti(scene);
     Object& logo = addLogo(scene);
 
     // It holds back for as long as the fade or the wipe hides most of the screen.
