@@ -5,6 +5,7 @@
 #include "app/driver.hpp"
 #include "app/frame_loop.hpp"
 #include "engine/core/scenes.hpp"
+#include "engine/draw/display.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -21,7 +22,9 @@ CLI::Option* addSharedOptions(CLI::App& app, const Program& program, GameOptions
     return app.add_option("--profile", options.engine.profile, "The folder of the player's saves and settings.json");
 }
 
-int parseAndRun(CLI::App& app, const Program& program, const std::function<void()>& run) try {
+/// `tell` also hears of an error that ends the program.
+int parseAndRun(CLI::App& app, const Program& program, const std::function<void()>& run,
+                const std::function<void(const std::string&)>& tell = {}) try {
     try {
         app.parse(program.argc, program.argv);
     } catch (const CLI::Success& helpOrVersion) {
@@ -30,7 +33,9 @@ int parseAndRun(CLI::App& app, const Program& program, const std::function<void(
     run();
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
+    const std::string line = fmt::format("{}: {}", app.get_name(), error.what());
+    fmt::print(stderr, "{}\n", line);
+    if (tell) tell(line);
     return 1;
 }
 
@@ -40,10 +45,11 @@ int play(const Program& program) {
     GameOptions options{.engine = {.seed = std::random_device()(), .devices = true}, .begin = program.begin};
     CLI::App app("Morvex: knock the stresses of the office away, from part-timer to chairman.", "morvex");
     addSharedOptions(app, program, options);
-    return parseAndRun(app, program, [&] {
+    const auto run = [&] {
         Game game(options);
         runInWindow(game);
-    });
+    };
+    return parseAndRun(app, program, run, [](const std::string& line) { showErrorBox("Morvex", line); });
 }
 
 int drive(const Program& program) {

@@ -5,6 +5,8 @@
 #include "foundation/base/state_machine.hpp"
 #include "puzzle/chain/drag_block.hpp"
 
+#include <span>
+
 namespace morvex {
 
 class DialogController;
@@ -132,5 +134,9 @@ private:
 inline PuzzleSystemManager& currentPlay() {
     return *PuzzleSystemManager::Instance();
 }
+
+/// The kinds that this play counts its erases against, by chain or by skill: the event's in an event, else the
+/// stage's. The first and the last also bound the kinds that fall.
+std::span<const int> playTargetKinds();
 
 } // namespace morvex

@@ -43,20 +43,19 @@ int tuneOf(int stage) {
     return opensArea(stage) ? kFirstStageTune : randomInt(kFirstStageTune, kLastStageTune + 1);
 }
 
-std::pair<int, int> kindBounds() {
-    const auto ends = [](const auto& kinds) { return std::pair(kinds.front(), kinds.back()); };
-    return gameState().EventMode ? ends(masterRecord<EventMasterRecord>(currentEvent().ID).EnemyID)
-                                 : ends(MasterStageMaster::record().clearStressID);
-}
-
 } // namespace
+
+std::span<const int> playTargetKinds() {
+    if (gameState().EventMode) return masterRecord<EventMasterRecord>(currentEvent().ID).EnemyID;
+    return MasterStageMaster::record().clearStressID;
+}
 
 void PuzzleSystemManager::awake() {
     if (!CheckInstance()) return;
     clocks().timeScale = 1;
     addStates();
-    const auto [low, high] = kindBounds();
-    drawKinds(low, high, MasterStageMaster::record().stress_Appearance);
+    const std::span<const int> kinds = playTargetKinds();
+    drawKinds(kinds.front(), kinds.back(), MasterStageMaster::record().stress_Appearance);
 
     DrawLineModel::Instance()->blockDelete_Num = {};
     GameModel::Instance()->clearEvents();

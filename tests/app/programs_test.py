@@ -4,7 +4,7 @@ import shutil
 import subprocess
 import unittest
 
-from PIL import Image, ImageChops, ImageStat
+from PIL import Image, ImageChops, ImageGrab, ImageStat
 
 from programs import BUILD, PATIENCE, ProgramTest, WindowTest, wait_for
 
@@ -101,6 +101,25 @@ class RealWindowTest(WindowTest):
         game.terminate()
         self.assertEqual(game.communicate(timeout=PATIENCE)[1], "pressed\n")
         self.assertEqual(game.returncode, 0)
+
+    def test_an_error_that_stops_the_start_is_also_shown_in_a_box(self):
+        self.profile.mkdir()
+        (self.profile / "settings.json").write_text('{"developer": "yes", "retired": 1}')
+        game = self.start(BUILD / "morvex", "--profile", self.profile, stderr=subprocess.PIPE)
+
+        def box():
+            for window in self.xdotool("search", "--onlyvisible", "--class", "").split():
+                if self.xdotool("getwindowname", window).strip() == "Morvex":
+                    return dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+            return None
+
+        place = wait_for(box, "the message box")
+        left, top, width, height = (int(place[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        picture = ImageGrab.grab((left, top, left + width, top + height), xdisplay=self.environment["DISPLAY"])
+        self.assertGreater(max(ImageStat.Stat(picture.convert("L")).stddev), 10, "the box shows words")
+        self.xdotool("mousemove", left + width // 2, top + height - 28, "click", 1)
+        self.assertRegex(game.communicate(timeout=PATIENCE)[1], r'\Amorvex: [^\n]*"developer" must be true or false\n\Z')
+        self.assertEqual(game.returncode, 1)
 
 
 if __name__ == "__main__":

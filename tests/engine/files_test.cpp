@@ -125,10 +125,17 @@ TEST_F(ProfileTest, ItsSettingsOverrideTheDefaults) {
     EXPECT_EQ(settings().text("archivePassword"), password);
 }
 
+TEST_F(ProfileTest, AnUnknownSettingIsAProblemOfOneLineAndTheOthersStillCount) {
+    writeFileWhole(folder / "settings.json", R"({"devel\noper": "hush", "developer": true})");
+    restart();
+    EXPECT_THAT(takeProblems(), ElementsAre(AllOf(HasSubstr("settings.json"), HasSubstr(R"(no setting "devel\noper")"),
+                                                  Not(HasSubstr("\n")), Not(HasSubstr("hush")))));
+    EXPECT_TRUE(settings().flag("developer"));
+}
+
 TEST(SettingsTest, ABadFileGivesOneLineThatShowsNoValue) {
     const TempFolder folder;
     for (const auto& [text, complaint] : std::map<std::string, std::string>{
-             {R"({"devel\noper": true})", R"(no setting "devel\noper")"},
              {R"({"developer": "hush"})", R"("developer" must be true or false)"},
              {R"({"archivePassword": ["hush"]})", R"("archivePassword" cannot be array)"},
              {R"({"archivePassword": "hush)", "not a valid JSON object"},

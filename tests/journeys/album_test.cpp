@@ -271,6 +271,58 @@ TEST_F(AlbumJourney, APlacedPhotoShowsInTheEventPlayAndChangesItsRules) {
     EXPECT_EQ(textAt("Slot2/Band/Text"), "コンティ\nニュー3回");
 }
 
+TEST_F(AlbumJourney, ASlotShowsAndAppliesOnlyAPhotoThatIsHeldAndEachCopyOnce) {
+    const auto tileOf = [](std::string_view id) {
+        const auto tiles = folder().tiles();
+        return static_cast<int>(std::ranges::find(tiles, id, [](const auto& tile) { return tile->photo().IDName; }) -
+                                tiles.begin());
+    };
+    const auto playTheEvent = [&] {
+        press("CollectionPanel/CloseButton");
+        // Home comes back to the event's side.
+        if (canTap("EventBanner")) press("EventBanner");
+        press("Stage151");
+        tap("PlayButton");
+        waitUntil([&] { return game().play() && game().play()->state == "GAME"; }, "the play");
+        const int chain = gameState().SetChainCount;
+        tap("PauseButton");
+        tap("HomeButton");
+        waitForScene("Home");
+        press("CollectionButton");
+        return chain;
+    };
+
+    openHolding({{kChainOfFour, 1}, {kPlain, 2}}, {{"MF", 0}});
+    place(1, kChainOfFour);
+    EXPECT_EQ(playTheEvent(), 4);
+    EXPECT_TRUE(folder().tiles()[tileOf(kChainOfFour)]->isInSlot());
+    shot("album_slot_after_a_play");
+    place(2, kChainOfFour);
+    EXPECT_THAT(gameState().PhotoEffectNum_, ElementsAre(4, 0, 0, 0, 0)) << "the one copy lies in slot 1 still";
+    EXPECT_FALSE(gameState().SetPhotoImage_[1]);
+
+    enterSale();
+    tapFolderTile(tileOf(kChainOfFour));
+    press("BuyButton");
+    press("YesButton");
+    EXPECT_EQ(items(), (Counts{{kPlain, 2}}));
+    EXPECT_THAT(gameState().PhotoEffectNum_, Each(0));
+    EXPECT_THAT(gameState().SetPhotoImage_, Each(Picture{}));
+    EXPECT_FALSE(scenes().find("Slot1/Band")->activeInHierarchy());
+    shot("album_slot_after_a_sale");
+    EXPECT_EQ(playTheEvent(), 3) << "what was sold does nothing";
+
+    place(1, kPlain);
+    launchAt("Home");
+    press("CollectionButton");
+    for (const int tile : {0, 1, 0}) {
+        press(fmt::format("Slot{}/SlotButton", tile + 1));
+        tapFolderTile(tile);
+    }
+    EXPECT_EQ(std::ranges::count_if(gameState().SetPhotoID_, [](const auto& id) { return id == kPlain; }), 2)
+        << "after a restart, two copies fill two slots";
+}
+
 TEST_F(AlbumJourney, OnlyADeveloperGetsTheCapacityResetAndTheArchiveTester) {
     openHolding({});
     press("MenuButton");

@@ -135,6 +135,29 @@ TEST_F(LivesJourney, NeitherQuittingAtTheLogosNorAPauseChangesTheLives) {
     EXPECT_EQ(heartsShown(), 2);
 }
 
+TEST_F(LivesJourney, LivesComeBackInRealTimeAlsoWhileThePlayStandsOrCrawls) {
+    const auto countdown = [] {
+        const std::string shown = lives().GetStaminaText();
+        return std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3));
+    };
+    launchHome(2);
+    tap("Stage1");
+    tap("PlayButton");
+    waitUntil([&] { return game().play() && game().play()->state == "GAME"; }, "the play");
+    tap("PauseButton");
+    const int paused = countdown();
+    seconds(StaminaController::kRecoveryTimePerStamina);
+    EXPECT_EQ(lives().NowStaminaNum(), 4) << "ten minutes on the pause menu";
+    EXPECT_NEAR(countdown(), paused, 1);
+    tap("PausePanel/CloseButton");
+
+    waitUntil([&] { return game().play()->state == "KILL_CAMERA"; }, "a spill", 300);
+    const auto [shown, since] = std::pair(countdown(), clocks().realNow());
+    waitUntil([&] { return game().play()->state != "KILL_CAMERA"; }, "the end of the slow motion");
+    EXPECT_NEAR(shown - countdown(), clocks().realNow() - since, 1);
+    EXPECT_GT(clocks().realNow() - since, 3) << "the slow motion is long enough to tell";
+}
+
 TEST_F(LivesJourney, CoinsFillTheLivesUntilTheyRunOut) {
     launchHome(5);
     tap("RecoverButton");

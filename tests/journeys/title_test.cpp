@@ -1,5 +1,6 @@
 #include "backend/queue/backend_manager.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/files/settings.hpp"
 #include "engine/net/network.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/splash_screen.hpp"
@@ -19,6 +20,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr Vec2 kAnywhere{320, 200};
 
@@ -211,6 +213,16 @@ TEST_F(TitleJourney, AFailedLoginIsRetriedAndAnUnreadableArchiveIsReported) {
     EXPECT_TRUE(sees(textOf("Request/LongLoad")));
     EXPECT_THAT(game().buttons(), IsEmpty());
     shot("title_7_long_load");
+}
+
+TEST_F(TitleJourney, ASettingThatTheGameDoesNotKnowIsReportedAndIgnored) {
+    writeSettings(R"({"voiceVolume": 0.5, "developer": true, "devloper": false})");
+    launchTitle();
+    EXPECT_THAT(takeProblems(),
+                UnorderedElementsAre(testing::AllOf(HasSubstr("settings.json"), HasSubstr(R"("voiceVolume")")),
+                                     HasSubstr(R"("devloper")")));
+    EXPECT_TRUE(settings().flag("developer"));
+    EXPECT_TRUE(canTap("RenameButton"));
 }
 
 TEST_F(TitleJourney, BlocksFlyAndFireworksRiseWithoutPilingUp) {

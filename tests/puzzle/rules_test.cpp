@@ -69,6 +69,10 @@ TEST_F(RulesTest, PhotosSetTheRulesOfAnEventStage) {
         const int kind = currentEvent().EnemyID[1];
         const Blocks blocks = row({kind, kind, kind, kind});
         EXPECT_FLOAT_EQ(blocks[0]->object().scale.x, expected.scale);
+        erase({blocks.begin(), blocks.begin() + expected.chain - 1});
+        EXPECT_EQ(game().play()->erased, 0) << "one block short of the chain";
+        EXPECT_EQ(game().play()->score, 0);
+        EXPECT_EQ(erasedTargets(), (std::array<int, 5>{}));
         erase(blocks);
         const float plain = 100 * (2 * currentPlay().SelectMasterCharacterDto().baseScore + 1);
         EXPECT_NEAR(game().play()->score, plain * expected.multiplier, 1);

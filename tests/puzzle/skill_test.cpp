@@ -1,3 +1,4 @@
+#include "backend/events/event_data.hpp"
 #include "puzzle/chain/drag_controller.hpp"
 #include "puzzle/field_test.hpp"
 
@@ -6,12 +7,22 @@ namespace {
 
 class SkillTest : public FieldTest {
 protected:
-    /// Four rows of five blocks, the newest of kind 5 and all others of kind 1.
+    /// An ordinary stage, whose targets are kinds 1 to 5, and the event stage, whose targets are the event's.
+    static constexpr int kStages[] = {kQuietStage, Common::kEventStage};
+
+    /// The five kinds that the play counts.
+    static std::array<int, 5> targets() {
+        if (Common::StageID() == Common::kEventStage) return currentEvent().EnemyID;
+        return {1, 2, 3, 4, 5};
+    }
+
+    /// Four rows of five blocks, the newest of the fifth target kind and all others of the first.
     void heap() {
-        row({1, 1, 1, 1, 1});
-        row({1, 1, 1, 1, 1}, 1);
-        row({1, 1, 1, 1, 1}, 2);
-        row({1, 1, 1, 1, 5}, 3);
+        const auto [first, second, third, fourth, fifth] = targets();
+        row({first, first, first, first, first});
+        row({first, first, first, first, first}, 1);
+        row({first, first, first, first, first}, 2);
+        row({first, first, first, first, fifth}, 3);
         seconds(2);
     }
 
@@ -66,16 +77,19 @@ TEST_P(SkillStrengthTest, AColourChangeReachesFurtherWithItsStrength) {
 }
 
 TEST_P(SkillStrengthTest, ADeletedLineTakesARowForEachStrength) {
-    begin(slot(5));
-    heap();
-    fire(slot(5));
-    const int erased = game().play()->erased;
-    EXPECT_NEAR(erased, 5 * GetParam(), 1);
-    EXPECT_EQ(std::ssize(game().blocks()), 20 - erased);
-    EXPECT_EQ(game().play()->score, 100 * erased);
-    EXPECT_EQ(currentPlay().GivingCoinValue, 100 * erased);
-    EXPECT_EQ(currentPlay().SkillEraserBlockCount, erased);
-    EXPECT_EQ(erasedTargets()[0] + erasedTargets()[4], erased);
+    for (const int stage : kStages) {
+        SCOPED_TRACE(stage);
+        begin(slot(5), stage);
+        heap();
+        fire(slot(5));
+        const int erased = game().play()->erased;
+        EXPECT_NEAR(erased, 5 * GetParam(), 1);
+        EXPECT_EQ(std::ssize(game().blocks()), 20 - erased);
+        EXPECT_EQ(game().play()->score, 100 * erased);
+        EXPECT_EQ(currentPlay().GivingCoinValue, 100 * erased);
+        EXPECT_EQ(currentPlay().SkillEraserBlockCount, erased);
+        EXPECT_EQ(erasedTargets()[0] + erasedTargets()[4], erased);
+    }
 }
 
 TEST_F(SkillTest, AStrengthBeyondThreeEndsTheSkillWithNoEffect) {
@@ -95,20 +109,24 @@ TEST_F(SkillTest, AStrengthBeyondThreeEndsTheSkillWithNoEffect) {
 }
 
 TEST_F(SkillTest, ATappedBombErasesItsNeighboursOnce) {
-    begin(3);
-    row({1, 2, 2, 3, 3});
-    const Ref<Object> bomb = instantiate(PrefabsManager::BombBlock, {-1.16f, -2.6f});
-    seconds(2);
-    game().tap(pointOf(bomb->position));
-    game().tap(pointOf(bomb->position));
-    seconds(0.1);
-    shot("bomb");
-    seconds(1);
-    EXPECT_FALSE(bomb);
-    EXPECT_EQ(game().blocks().size(), 3u);
-    EXPECT_EQ(game().play()->score, 300);
-    EXPECT_EQ(game().play()->combo, 1);
-    EXPECT_EQ(erasedTargets(), (std::array{0, 2, 0, 0, 0}));
+    for (const int stage : kStages) {
+        SCOPED_TRACE(stage);
+        begin(3, stage);
+        const auto [first, second, third, fourth, fifth] = targets();
+        row({first, second, second, third, third});
+        const Ref<Object> bomb = instantiate(PrefabsManager::BombBlock, {-1.16f, -2.6f});
+        seconds(2);
+        game().tap(pointOf(bomb->position));
+        game().tap(pointOf(bomb->position));
+        seconds(0.1);
+        shot("bomb");
+        seconds(1);
+        EXPECT_FALSE(bomb);
+        EXPECT_EQ(game().blocks().size(), 3u);
+        EXPECT_EQ(game().play()->score, 300);
+        EXPECT_EQ(game().play()->combo, 1);
+        EXPECT_EQ(erasedTargets(), (std::array{0, 2, 0, 0, 0}));
+    }
 }
 
 TEST_F(SkillTest, TheButtonComesWithTheBlockThatFillsTheGauge) {

@@ -1,6 +1,7 @@
 // The files of a profile that a player can edit or damage: the preferences, the save file and settings.json. Whatever
 // they hold, reading them must give values or set the file aside, never crash.
 
+#include "engine/core/problems.hpp"
 #include "engine/files/cipher.hpp"
 #include "engine/files/settings.hpp"
 #include "engine/files/stores.hpp"
@@ -29,5 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings.text("service");
     } catch (const SettingsError&) {
     }
+    // An unknown setting is only a problem; the list would grow with every such input.
+    takeProblems();
     return 0;
 }

@@ -80,6 +80,7 @@ void forgetChoices() {
     state.PhotoEffectNum = 0;
     state.PhotoEffectNum_ = {};
     state.SetPhotoImage_ = {};
+    state.SetPhotoID_ = {};
 }
 
 void startOverAtTitle() {

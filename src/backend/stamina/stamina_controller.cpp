@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 
@@ -21,6 +22,8 @@ constexpr const char* kLivesKey = "Stamina";
 constexpr const char* kCountdownKey = "StaminaRecoveryTime";
 constexpr const char* kLastAccessKey = "LastAccessTime";
 constexpr const char* kTimeFormat = "%Y/%m/%d %H:%M:%S";
+// Sixty frames make a second although their sum falls short of it.
+constexpr double kRoundingAllowance = 1e-5;
 
 std::string toLocalText(WallTime time) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
@@ -86,8 +89,16 @@ void StaminaController::SetLastAccess(WallTime lastAccess) {
 }
 
 void StaminaController::StaminaDecrease() {
-    after(1, &StaminaController::StaminaDecrease);
+    countedTo_ = clocks().realNow();
     letTimePass(1);
+}
+
+void StaminaController::update() {
+    if (!countedTo_) return;
+    const double seconds = std::floor(clocks().realNow() - *countedTo_ + kRoundingAllowance);
+    if (seconds < 1) return;
+    *countedTo_ += seconds;
+    letTimePass(static_cast<std::int64_t>(seconds));
 }
 
 void StaminaController::letTimePass(std::int64_t seconds) {

@@ -3,6 +3,8 @@
 #include "engine/time/clock.hpp"
 #include "foundation/base/singleton.hpp"
 
+#include <optional>
+
 namespace morvex {
 
 /// The player's lives, of which one comes back every ten minutes, also while the game is closed. Lives bought beyond
@@ -40,11 +42,13 @@ public:
 
 private:
     void awake() override;
+    void update() override;
 
     void restore();
     void takeAccountsLives();
     void fetchExcess();
     void SetLastAccess(WallTime lastAccess);
+    /// The first second of the countdown, which then runs on in `update`.
     void StaminaDecrease();
     void letTimePass(std::int64_t seconds);
     void fill();
@@ -56,6 +60,9 @@ private:
     int restStaminaTime_ = kRecoveryTimePerStamina;
     /// Whose lives these are; empty until the clock starts.
     std::string account_;
+    /// The real time up to which the countdown has run. The game's time scale has no say in it: a life comes back after
+    /// ten minutes in the pause menu or in slow motion too.
+    std::optional<double> countedTo_;
 };
 
 } // namespace morvex

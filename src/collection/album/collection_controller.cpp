@@ -71,6 +71,7 @@ void CollectionController::ListUpdate(const Photo* drawn) {
         std::erase_if(ofRarity, [&](const Photo* photo) { return photo->Rarity != rarity; });
         rarityPage(rarity).hold(ofRarity);
     }
+    PhotoSlots::Instance()->holdOnly(folderPage().tiles());
     OnUpdateCollection(drawn);
 }
 

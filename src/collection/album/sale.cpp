@@ -98,6 +98,7 @@ void Collection_BuyPhoto::OnBuyRartyiChack() {
         copies.push_back(&tile->photo());
         folder().remove(*tile);
     }
+    PhotoSlots::Instance()->holdOnly(folder().tiles());
     setMode(false);
     if (!copies.empty()) sellInTurn(std::move(copies), tied(*this, &Collection_BuyPhoto::finishSale));
 }

@@ -40,9 +40,7 @@ void PhotoSlots::OnTouchView1(PhotoTile& tile) {
     if (!setImageFlag) return;
     if (std::ranges::count(SetPhotoObject, Ref<PhotoTile>(tile)) > 0) return Sound::PlaySE_CloseWindow();
     Sound::PlaySE_Skill_Set();
-    SetImageChange(*setImageFlag, tile.FilePass());
-    SetPhotoObject[*setImageFlag] = tile;
-    tile.setInSlot(true);
+    SetImageChange(*setImageFlag, &tile);
     if (tile.photo().Effect != kPlainPhotoEffect) UpdatePhotoSet(tile.photo());
     disarm();
 }
@@ -56,17 +54,22 @@ void PhotoSlots::SetPhotoEffect(int effect) const {
         EventRuleNumChangeController::OnNum(effect, setImageFlag);
 }
 
-void PhotoSlots::SetImageChange(int slot, Picture picture) {
+void PhotoSlots::SetImageChange(int slot, PhotoTile* tile) {
     GameSystemManager& state = gameState();
     if (const Ref<PhotoTile> old = std::exchange(SetPhotoObject[slot], {})) old->setInSlot(false);
-    state.SetPhotoImage_[slot] = std::move(picture);
+    if (tile) {
+        SetPhotoObject[slot] = *tile;
+        tile->setInSlot(true);
+    }
+    state.SetPhotoImage_[slot] = tile ? tile->FilePass() : Picture{};
+    state.SetPhotoID_[slot] = tile ? tile->photo().IDName : std::string();
     state.PhotoEffectNum_[slot] = kNoPhotoEffect;
     // A play takes the current effect for present, so it may not outlast the last photo that has it.
     if (std::ranges::count(state.PhotoEffectNum_, state.PhotoEffectNum) == 0) state.PhotoEffectNum = kNoPhotoEffect;
 }
 
 void PhotoSlots::ResetImage(int slot) {
-    SetImageChange(slot, {});
+    SetImageChange(slot, nullptr);
     gameState().PhotoEffectNum = kNoPhotoEffect;
     disarm();
 }
@@ -75,6 +78,28 @@ void PhotoSlots::SetImageFlagReset() {
     for (int slot = 0; slot < kPhotoSlots; ++slot) ResetImage(slot);
     Collection_BuyPhoto::Instance()->BuyPanelFadeOut();
     SetPhotoEffect(kPlainPhotoEffect);
+}
+
+void PhotoSlots::holdOnly(std::span<const Ref<PhotoTile>> tiles) {
+    const auto isFree = [this](const Ref<PhotoTile>& tile) { return std::ranges::count(SetPhotoObject, tile) == 0; };
+    for (Ref<PhotoTile>& copy : SetPhotoObject) {
+        if (copy && std::ranges::find(tiles, copy) == tiles.end()) copy = {};
+    }
+    for (int slot = 0; slot < kPhotoSlots; ++slot) {
+        if (SetPhotoObject[slot] || !holdsPhoto(slot)) continue;
+        const std::string& id = gameState().SetPhotoID_[slot];
+        const auto copy = std::ranges::find_if(
+            tiles, [&](const Ref<PhotoTile>& tile) { return tile->photo().IDName == id && isFree(tile); });
+        if (copy == tiles.end()) {
+            SetImageChange(slot, nullptr);
+        } else {
+            SetPhotoObject[slot] = *copy;
+        }
+    }
+    for (const Ref<PhotoTile>& tile : tiles) {
+        if (tile->isInSlot() == isFree(tile)) tile->setInSlot(!isFree(tile));
+    }
+    show();
 }
 
 void PhotoSlots::show() {

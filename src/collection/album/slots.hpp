@@ -4,14 +4,15 @@
 #include "foundation/state/game_system_manager.hpp"
 
 #include <optional>
+#include <span>
 
 namespace morvex {
 
 class PhotoTile;
 
 /// The five slots whose photos change the rules of event stages. The player arms one and then touches a tile. Their
-/// pictures and effects live in the global state and last for the run; which tile lies in a slot is forgotten with the
-/// scene. Slots count from 0.
+/// photos, pictures and effects live in the global state and last for the run. A slot holds one of the copies that the
+/// player has, each copy a tile of the folder, and no copy lies in two slots. Slots count from 0.
 class PhotoSlots : public BaseSingletonEventControllerComponent<PhotoSlots> {
 public:
     struct SlotParts {
@@ -41,14 +42,17 @@ public:
 
     void ResetImage(int slot);
     void SetImageFlagReset();
+    /// Gives each slot's photo a copy among the folder's `tiles`, in the order of the slots, and empties a slot for
+    /// whose photo no copy is left: one sold, or one that lies in an earlier slot.
+    void holdOnly(std::span<const Ref<PhotoTile>> tiles);
 
 private:
     void start() override { show(); }
     /// Passes the photo's effect on, for the armed slot if there is one. A photo of another event has none.
     void UpdatePhotoSet(const Photo& photo) const;
     void SetPhotoEffect(int effect) const;
-    /// Puts the picture into the slot, in place of the old photo and of all that it did.
-    void SetImageChange(int slot, Picture picture);
+    /// Puts the copy into the slot, or none, in place of the old photo and of all that it did.
+    void SetImageChange(int slot, PhotoTile* tile);
     void show();
 
     Setup parts_;

@@ -44,6 +44,7 @@ public:
     void setNew(bool isNew);
     bool isSelected() const { return BuyReservation; }
     void UpdateSelectionState(bool selected);
+    bool isInSlot() const { return SetSpaceFlag; }
     void setInSlot(bool inSlot);
 
     /// Brings the face up to date, if there is one yet.

@@ -53,6 +53,10 @@ Vec2 screenPoint(int x, int y) {
 
 } // namespace
 
+void showErrorBox(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 struct Display::Device {
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;

@@ -26,4 +26,8 @@ private:
     std::unique_ptr<Device> device_;
 };
 
+/// Tells the user of a fault that ends the program, in a box that waits for her, since whoever starts the game from a
+/// menu never sees its standard error. Without a display it does nothing.
+void showErrorBox(const std::string& title, const std::string& message);
+
 } // namespace morvex

@@ -1,5 +1,6 @@
 #include "engine/files/settings.hpp"
 
+#include "engine/core/problems.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/files/files.hpp"
 
@@ -33,21 +34,25 @@ json parseObject(const std::string& text) {
 }
 
 /// Hands each setting of the file to `take`. False if there is no such file.
-bool readEach(const std::filesystem::path& file, const std::function<void(const std::string&, Settings::Value)>& take) {
+bool readEach(const std::filesystem::path& file, const std::function<void(const std::string&, const json&)>& take) {
     const auto text = readFile(file);
     if (!text) return false;
     try {
         const json object = parseObject(*text);
-        for (const auto& [key, value] : object.items()) take(key, toValue(key, value));
+        for (const auto& [key, value] : object.items()) take(key, value);
     } catch (const SettingsError& error) {
         throw SettingsError(fmt::format("{}: {}", file.string(), error.what()));
     }
     return true;
 }
 
+std::string noSuchSetting(std::string_view key) {
+    return fmt::format("there is no setting {}", json(key).dump());
+}
+
 auto& find(auto& values, std::string_view key) {
     const auto entry = values.find(key);
-    if (entry == values.end()) throw SettingsError(fmt::format("there is no setting {}", json(key).dump()));
+    if (entry == values.end()) throw SettingsError(noSuchSetting(key));
     return entry->second;
 }
 
@@ -62,9 +67,17 @@ Settings& settings() {
 }
 
 Settings::Settings(const std::filesystem::path& defaults, const std::filesystem::path& overrides) {
-    if (!readEach(defaults, [this](const std::string& key, Value value) { values_.emplace(key, std::move(value)); }))
+    const auto addDefault = [this](const std::string& key, const json& value) {
+        values_.emplace(key, toValue(key, value));
+    };
+    if (!readEach(defaults, addDefault))
         throw SettingsError(fmt::format("the default settings {} are missing", defaults.string()));
-    readEach(overrides, [this](const std::string& key, Value value) { set(key, std::move(value)); });
+    // A setting that this version has retired, or a misspelt one, is no reason to keep the player out of the game.
+    readEach(overrides, [&](const std::string& key, const json& value) {
+        if (!values_.contains(key))
+            return reportProblem(fmt::format("{}: {}, so it is ignored", overrides.string(), noSuchSetting(key)));
+        set(key, toValue(key, value));
+    });
 }
 
 template <class T>

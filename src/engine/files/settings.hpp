@@ -18,8 +18,8 @@ struct SettingsError : std::runtime_error {
 /// which settings exist and of what type, so a new setting is one more line in content/settings/settings.json.
 class Settings {
 public:
-    /// Throws SettingsError if a file is not a flat JSON object, or an override is unknown or of the wrong type.
-    /// The file of overrides need not exist.
+    /// Throws SettingsError if a file is not a flat JSON object, or an override is of the wrong type. An override that
+    /// is unknown is a problem, and ignored. The file of overrides need not exist.
     Settings(const std::filesystem::path& defaults, const std::filesystem::path& overrides);
 
     bool flag(std::string_view key) const;

@@ -36,6 +36,8 @@ public:
     int PhotoEffectNum = 0;
     std::array<int, kPhotoSlots> PhotoEffectNum_{};
     std::array<Picture, kPhotoSlots> SetPhotoImage_;
+    /// The photo in each slot, by its IDName; empty for none.
+    std::array<std::string, kPhotoSlots> SetPhotoID_;
     float PhotoEfectMaxSpeedVal = 1.5f;
     float PhotoEfectScoreUp = 1.2f;
     float PhotoEfectScoreUp_sp = 2.0f;

@@ -8,7 +8,6 @@
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/audio/sound.hpp"
 #include "foundation/audio/sound_system.hpp"
-#include "foundation/master/cursors.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "puzzle/blocks/announcement.hpp"
 #include "puzzle/blocks/spawner.hpp"
@@ -193,7 +192,7 @@ int eraseBySkill(const std::vector<Ref<Object>>& objects, int deathKind, float i
         const Ref<BlockController> block = object->get<BlockController>();
         if (!block || !block->isAlive()) continue;
         block->Death(deathKind, interval * static_cast<float>(count++), sound);
-        DrawLineModel::Instance()->countErased(MasterStageMaster::record().clearStressID, block->spriteNumber, 1);
+        DrawLineModel::Instance()->countErased(block->spriteNumber, 1);
     }
     currentPlay().SkillEraserBlockCount += count;
     return count;

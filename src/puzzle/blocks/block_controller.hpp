@@ -100,7 +100,7 @@ private:
 };
 
 /// Kills the living blocks among `objects` one after another, as a skill does, and answers how many they were. They
-/// count against the stage's own target kinds, also in an event.
+/// count against the play's target kinds, as a chain does.
 int eraseBySkill(const std::vector<Ref<Object>>& objects, int deathKind, float interval,
                  const std::string& sound = "vanish");
 

@@ -1,11 +1,8 @@
 #include "puzzle/chain/draw_line.hpp"
 
-#include "backend/events/event_data.hpp"
 #include "engine/draw/sprite.hpp"
 #include "foundation/audio/sound.hpp"
 #include "foundation/audio/sound_system.hpp"
-#include "foundation/master/cursors.hpp"
-#include "foundation/master/master_data.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "puzzle/blocks/block_controller.hpp"
 #include "puzzle/chain/drag_controller.hpp"
@@ -40,11 +37,6 @@ bool isErasable(const Chain& chain) {
            std::ranges::adjacent_find(chain, clash) == chain.end();
 }
 
-std::span<const int> chainTargets() {
-    if (gameState().EventMode) return masterRecord<EventMasterRecord>(currentEvent().ID).EnemyID;
-    return MasterStageMaster::record().clearStressID;
-}
-
 } // namespace
 
 DragBlockDto::DragBlockDto(BlockController& touched)
@@ -69,7 +61,8 @@ void DrawLineModel::DrawAllClear() {
     DrawLineView::Instance()->DrawClear();
 }
 
-void DrawLineModel::countErased(std::span<const int> targets, int kind, int count) {
+void DrawLineModel::countErased(int kind, int count) {
+    const std::span<const int> targets = playTargetKinds();
     for (std::size_t k = 0; k < blockDelete_Num.size(); ++k) {
         if (targets[k] == kind) blockDelete_Num[k] += count;
     }
@@ -122,7 +115,7 @@ void DrawLineModel::erase(const Chain& chain) {
     ScoreController::Instance()->BeginCombo();
     ScoreModel::Instance()->AdditionalScore(chain, currentPlay().Combo);
     CoinModel::SetChainCoin(chain);
-    countErased(chainTargets(), chain.back().SpriteNumber, static_cast<int>(chain.size()));
+    countErased(chain.back().SpriteNumber, static_cast<int>(chain.size()));
     Sound::PlaySE_StressDelete();
 }
 

@@ -5,13 +5,12 @@
 
 #include <array>
 #include <optional>
-#include <span>
 
 namespace morvex {
 
 class Line;
 
-/// Builds the chain from the drag events and erases it on release. It also counts what has been erased of the stage's
+/// Builds the chain from the drag events and erases it on release. It also counts what has been erased of the play's
 /// five target kinds; the play manager resets those counts.
 class DrawLineModel : public BaseModel<DrawLineModel> {
 public:
@@ -22,7 +21,7 @@ public:
     /// Drops the chain, with its markers and its line.
     void DrawAllClear();
     /// Adds `count` to each counter whose target is that kind.
-    void countErased(std::span<const int> targets, int kind, int count);
+    void countErased(int kind, int count);
 
 private:
     void DrawStart(DispatcherEvent& event);
