@@ -4,6 +4,7 @@
 #include "app/drive_commands.hpp"
 #include "app/driver.hpp"
 #include "app/frame_loop.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/draw/display.hpp"
 
@@ -47,6 +48,8 @@ int play(const Program& program) {
     addSharedOptions(app, program, options);
     const auto run = [&] {
         Game game(options);
+        if (audio().isSilent())
+            fmt::print(stderr, "{}: no sound device; the game plays without sound\n", app.get_name());
         runInWindow(game);
     };
     return parseAndRun(app, program, run, [](const std::string& line) { showErrorBox("Morvex", line); });

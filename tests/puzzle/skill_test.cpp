@@ -92,6 +92,22 @@ TEST_P(SkillStrengthTest, ADeletedLineTakesARowForEachStrength) {
     }
 }
 
+TEST_F(SkillTest, AStrengthBeyondThreeEndsTheSkillWithNoEffect) {
+    for (const auto& [slot, strength] :
+         {std::pair{4, &GameSystemManager::ChangeColorSkillValue}, {5, &GameSystemManager::DeleteLineSkillValue}}) {
+        begin(slot);
+        heap();
+        gameState().*strength = 4;
+        press();
+        waitForGame();
+        RespawnPointController::Instance()->Stop();
+        seconds(2);
+        EXPECT_EQ(game().blocks().size(), 20u);
+        EXPECT_EQ(count(&Driver::BlockSeen::kind, 5), 1);
+        EXPECT_EQ(game().play()->score, 0);
+    }
+}
+
 TEST_F(SkillTest, ATappedBombErasesItsNeighboursOnce) {
     for (const int stage : kStages) {
         SCOPED_TRACE(stage);
@@ -100,11 +116,16 @@ TEST_F(SkillTest, ATappedBombErasesItsNeighboursOnce) {
         row({first, second, second, third, third});
         const Ref<Object> bomb = instantiate(PrefabsManager::BombBlock, {-1.16f, -2.6f});
         seconds(2);
+        game().takeSounds();
         game().tap(pointOf(bomb->position));
         game().tap(pointOf(bomb->position));
         seconds(0.1);
         shot("bomb");
         seconds(1);
+        // The bomb's one sound, and none for each block that it takes.
+        const auto sounds = game().takeSounds();
+        EXPECT_THAT(sounds, testing::Contains("Sounds/Slot/SkillBombTap").Times(1));
+        EXPECT_THAT(sounds, testing::Not(testing::Contains("Sounds/Slot/StressDelete")));
         EXPECT_FALSE(bomb);
         EXPECT_EQ(game().blocks().size(), 3u);
         EXPECT_EQ(game().play()->score, 300);

@@ -95,6 +95,25 @@ TEST_F(Result, EachMedalIsPaidOnceButTheRankBonusEveryTime) {
     EXPECT_EQ(lives(), 5);
 }
 
+TEST_F(Result, ANewBestSoundsOneJingleAndEachMedalItsCoinAtAMomentOfItsOwn) {
+    begin(kNoSkill, 2);
+    game().takeSounds();
+    meetTargets(bonusScore(4));
+    std::map<std::string, int> heard;
+    int mostCoinsAtOnce = 0;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        frames(1);
+        const auto sounds = game().takeSounds();
+        for (const std::string& sound : sounds) ++heard[sound];
+        mostCoinsAtOnce =
+            std::max(mostCoinsAtOnce, static_cast<int>(std::ranges::count(sounds, "Sounds/Slot/MCoinGet")));
+    }
+    ASSERT_TRUE(canTap("NextStageButton"));
+    EXPECT_EQ(heard["Sounds/Se/bestscore"] + heard["Sounds/Slot/HighScore"], 1);
+    EXPECT_EQ(heard["Sounds/Slot/MCoinGet"], std::stoi(textAt("Earned/Value")));
+    EXPECT_EQ(mostCoinsAtOnce, 1);
+}
+
 TEST_F(Result, AComboTargetStaysMetAndTheOthersMustFollow) {
     begin(kNoSkill, 8);
     currentPlay().Combo = MasterStageMaster::record().clearCombo;

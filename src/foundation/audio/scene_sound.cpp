@@ -94,12 +94,8 @@ void VoiceManager::Play(int soundID) {
     const VoiceMasterRecord* row = masterTable<VoiceMasterRecord>().Find(soundID);
     const AudioClip* clip = row ? rule_.admit(*row) : nullptr;
     if (!clip) return;
-    source().setVolume(userConfig().voiceVolume);
+    source().setVolume(SoundSystemManager::volumeOf(SoundSystemManager::eType::Voice));
     source().play(*clip);
-}
-
-float VoiceManager::GetSoundLength(int soundID) {
-    return lengthOf(masterTable<VoiceMasterRecord>().Find(soundID));
 }
 
 } // namespace morvex

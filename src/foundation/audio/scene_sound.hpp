@@ -52,14 +52,12 @@ private:
     Ref<AudioSource> playedOn_;
 };
 
-/// Plays rows of VoiceMaster, one at a time, at the saved volume. The voice ends with the scene.
+/// Plays rows of VoiceMaster, one at a time, at the player's voice volume. The voice ends with the scene.
 class VoiceManager : public SingletonComponentFast<VoiceManager> {
 public:
     /// An id without a row does nothing.
     void Play(int soundID);
     bool IsVoicePlaying() const { return rule_.isBusy(); }
-    /// 0 for an id without a row.
-    static float GetSoundLength(int soundID);
     AudioSource& source() const { return *audio_source_VOICE_; }
 
 private:

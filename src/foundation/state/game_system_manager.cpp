@@ -5,16 +5,12 @@
 #include "foundation/master/cursors.hpp"
 #include "foundation/text/text.hpp"
 
-#include <fmt/format.h>
-
 namespace morvex {
 namespace {
 
-constexpr int kStressPictures = 35;
-
 // The skill items come as five kinds in strength 1, the same five in strengths 2 and 3, and then "no skill".
 constexpr int kSkillKinds = 5;
-constexpr int kNoSkillItem = 16;
+using Common::kNoSkillItem;
 
 } // namespace
 
@@ -68,11 +64,11 @@ int GameSystemManager::OpenWindowNum() const {
 }
 
 void GameSystemManager::pickIndicatorPicture() {
-    IndicatorStressImage = randomInt(0, kStressPictures);
+    IndicatorStressImage = randomInt(0, Common::kStressKinds);
 }
 
 Picture GameSystemManager::indicatorPicture() const {
-    return fmt::format("Blocks/Large/Stress_{}", std::max(IndicatorStressImage, 0) + 1);
+    return Common::LargeStressPicture(std::max(IndicatorStressImage, 0) + 1);
 }
 
 std::string GameSystemManager::ErrorCodeCheck(std::string_view errorName, bool aboutName) {
