@@ -9,6 +9,7 @@
 #include "foundation/player/user_model.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/transitions/load_controller.hpp"
+#include "screens/skills/skill_arming.hpp"
 
 namespace morvex {
 namespace {

@@ -3,6 +3,7 @@
 #include "scenes/kit/kit.hpp"
 #include "screens/home/home_system_manager.hpp"
 #include "screens/skills/skill_choice.hpp"
+#include "screens/skills/skill_unlock.hpp"
 
 namespace morvex {
 namespace {
