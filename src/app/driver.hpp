@@ -8,6 +8,11 @@
 
 namespace morvex {
 
+/// The day on which the runs that must repeat start, the monkey's, the bot's and the kill trial's: a seed replays the
+/// same run only on the same calendar.
+inline constexpr WallTime kReplayStart =
+    std::chrono::sys_days(std::chrono::year(2027) / 4 / 15) + std::chrono::hours(3);
+
 /// The whole game without a window, on a simulated clock, as fast as it goes. It plays through the same input path as a
 /// finger. Its points are reference pixels from the top left.
 class Driver {

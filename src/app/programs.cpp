@@ -4,6 +4,7 @@
 #include "app/drive_commands.hpp"
 #include "app/driver.hpp"
 #include "app/frame_loop.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/draw/display.hpp"
 
@@ -47,6 +48,8 @@ int play(const Program& program) {
     addSharedOptions(app, program, options);
     const auto run = [&] {
         Game game(options);
+        if (audio().isSilent())
+            fmt::print(stderr, "{}: no sound device; the game plays without sound\n", app.get_name());
         runInWindow(game);
     };
     return parseAndRun(app, program, run, [](const std::string& line) { showErrorBox("Morvex", line); });
@@ -62,7 +65,10 @@ int drive(const Program& program) {
         ->capture_default_str();
     auto* stageOption = app.add_option("--stage", stage, "Starts in this stage")->check(CLI::Range(1, 151));
     app.add_option("--skill", skill, "With the skill in this slot")->check(CLI::Range(1, kNoSkill))->needs(stageOption);
+    bool replayDate = false;
+    app.add_flag("--replay-date", replayDate, "Starts on the day that the monkey and the bot start on, not today");
     return parseAndRun(app, program, [&] {
+        if (replayDate) options.engine.wallStart = kReplayStart;
         if (stage != 0) options.begin = [&] { logInDirectly({}, [&] { openStageDirectly(stage, skill); }); };
         Driver driver(options);
         if (stage != 0 && !driver.runUntil([&] { return driver.scene() == "Main"; }, 5)) {

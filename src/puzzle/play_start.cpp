@@ -29,7 +29,6 @@ constexpr std::pair<const char*, const char*> kEffects[] = {
     {"uwaaaaa", "Tovani/23_nekketsu_down"}, {"ade", "Tovani/ade"},
     {"biguwa", "Tovani/uwa__uwa_uwa__"},    {"gameOver", "Se/JingleGameOver"},
     {"allright", "Tovani/gameOver"},        {"readyGo", "Tovani/readyGo"},
-    {"vanish", "Slot/StressDelete"},
 };
 
 // Rows of SoundMaster.

@@ -116,7 +116,8 @@ void PuzzleSystemManager::leave(float farewellSeconds, std::function<void()> fad
 void PuzzleSystemManager::OnVideoAdsReward() {
     ResultController::Instance()->hideVideoAds();
     UserModel::UpdateGameMoney(Common::VIDEO_ADS_GIVING_GAME_MONEY);
-    videoAdsDialog->OnOpen();
+    // The dialog says the money is paid, so it must outlast a crash.
+    userData().UpdateModifiedSaveData(tied(*this, [this] { videoAdsDialog->OnOpen(); }));
 }
 
 } // namespace morvex

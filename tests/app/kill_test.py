@@ -1,7 +1,10 @@
-"""Kills the game at random moments of play, purchases and draws, and checks each time that it starts again with all
-that the service had confirmed, and that nothing was paid for without its grant or granted twice.
+"""Kills the game at random moments of play, purchases, draws, claims, sales and placements, and checks each time that
+it starts again with all that it had shown the player as done, and that nothing was paid for without its grant or
+granted twice.
 
-By default a few kills on a fixed seed. MORVEX_KILLS=200 MORVEX_KILL_SEED=N runs a longer trial and prints its figures.
+Each kill falls before a frame that the seed chooses, and the game starts on a fixed date, so that a seed replays the
+same run against the service inside the game. By default a few kills on a fixed seed. MORVEX_KILLS=200
+MORVEX_KILL_SEED=N runs a longer trial and prints its figures.
 """
 
 import csv
@@ -12,7 +15,6 @@ import re
 import signal
 import sqlite3
 import subprocess
-import threading
 import time
 import unittest
 from pathlib import Path
@@ -24,11 +26,23 @@ NEW_ACCOUNT_COINS = 10
 FOLDER = {"start": 36, "step": 12, "most": 300}
 BONUS = {"copies": 10, "coins": 3}
 TABLES = Path(__file__).resolve().parents[2] / "content" / "tables"
-# Skills are left out: a play uses them up.
-PRICES = {("Gacha", "Gacha"): 5, ("PhotoFolder", "PhotoFolder_12"): 5}
+# Those still held: a play uses skills up, and a sale photos.
+PRICES = {("Gacha", "Gacha"): 5, ("PhotoFolder", "PhotoFolder_12"): 5, ("Skill", "Skill001"): 1}
+# What a sold photo pays at most.
+MOST_FOR_A_PHOTO = 3
+MISSION_RECEIVED = 3
+# Frames of game time, at 60 a second, within which a kill falls: during the start, and from home on.
+KILL_WITHIN = {"start": 600, "home": 40000}
+# The moments that end in telling the player something is done, the frames within which a kill then falls, and how
+# often one does. A first clear is rare, so its result always gets one.
+MOMENTS = {"result": (150, 1), "claim": (8, 0.3), "draw": (300, 0.3), "sale": (12, 0.3), "placement": (6, 0.3),
+           "purchase": (10, 0.3)}
+# The game sells no paid coins, so between two runs the player now and then has some, as if bought elsewhere: with
+# too few free coins, a purchase then takes both kinds.
+PAID_COINS = {"chance": 0.2, "amount": 2}
 # The player record is stored with its field names shortened to "@" and a letter; these are the ones read here.
 SHORT_NAMES = {"K": "StageClearMaxID", "N": "userStageDtoList", "O": "stageId", "P": "MCoinCount",
-               "Q": "userPhotoDtoList", "R": "PhotoID", "S": "PhotoCount", "T": "FolderMaxNum"}
+               "Q": "userPhotoDtoList", "R": "PhotoID", "S": "PhotoCount", "T": "FolderMaxNum", "U": "LastStamina"}
 
 
 def rank_scores():
@@ -49,15 +63,33 @@ class Killed(Exception):
 
 
 class Game:
-    """One run of morvex-drive, spoken to line by line."""
+    """One run of morvex-drive, spoken to line by line. It is killed before the frame that `kill_within` chose."""
 
     def __init__(self, profile, seed, service, environment, log):
-        command = [BUILD / "morvex-drive", "--profile", profile, "--seed", seed] + (["--service", service] if service else [])
+        command = [BUILD / "morvex-drive", "--profile", profile, "--seed", seed, "--replay-date"]
+        command += ["--service", service] if service else []
         self.process = subprocess.Popen([str(word) for word in command], text=True, env=environment,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
         self.problems = []
+        self.frames_left = None  # before the kill
+        self.frames_run = 0
+
+    def kill_within(self, frames, luck):
+        """Chooses a frame among the next ones, unless the kill falls sooner already."""
+        frames = luck.randint(0, frames)
+        if self.frames_left is None or frames < self.frames_left:
+            self.frames_left = frames
 
     def send(self, line):
+        cost = int(line.split()[1]) if line.startswith("frames ") else 1 if line.split()[0] in FRAME_COMMANDS else 0
+        if self.frames_left is not None and cost > self.frames_left:
+            if line.startswith("frames ") and self.frames_left > 0:
+                self.send(f"frames {self.frames_left}")
+            self.kill()
+            self.ended()
+        if self.frames_left is not None:
+            self.frames_left -= cost
+        self.frames_run += cost
         try:
             print(line, file=self.process.stdin, flush=True)
             answer = self.process.stdout.readline()
@@ -142,6 +174,9 @@ class Game:
                 pass
 
 
+FRAME_COMMANDS = {"down", "move", "up", "type"}
+
+
 class Service:
     """What the service's file holds, read without a lock while the game may still be writing it."""
 
@@ -159,8 +194,15 @@ class Service:
                      database.execute("SELECT catalog, item_id, uses FROM items WHERE account = 1")}
             data = {key: decoded(value) for key, value in
                     database.execute("SELECT key, value FROM user_data WHERE account = 1")}
+            balances.setdefault("WM", 0)
         database.close()
         return Holdings(balances, items, data)
+
+    def give_paid_coins(self, amount):
+        with sqlite3.connect(self.file, timeout=30) as database:
+            database.execute("INSERT INTO balances (account, currency, amount) VALUES (1, 'MC', ?) "
+                             "ON CONFLICT (account, currency) DO UPDATE SET amount = amount + excluded.amount", (amount,))
+        database.close()
 
 
 def decoded(value):
@@ -169,6 +211,8 @@ def decoded(value):
 
 class Holdings:
     def __init__(self, balances, items, data):
+        self.working_coins = balances.pop("WM")
+        self.balances = balances
         self.coins = sum(balances.values())
         self.items = items
         user = data.get("userSave", {})
@@ -178,6 +222,8 @@ class Holdings:
         counts = [photo["PhotoCount"] for photo in data.get("userPhotoPath", {}).get("userPhotoDtoList", [])]
         self.drawn = sum(counts)
         self.bonuses = sum(count // BONUS["copies"] for count in counts)
+        self.claimed = sum(mission["status"] == MISSION_RECEIVED
+                           for mission in data.get("userMissionPath", {}).get("userMissionDtoList", []))
 
     def held(self, catalog, item=None):
         return sum(uses for (held_catalog, held_item), uses in self.items.items()
@@ -189,25 +235,50 @@ class Holdings:
     def extensions(self):
         return self.held("PhotoFolder")
 
+    def sold(self):
+        return self.drawn - self.photos()
+
     def spent(self):
-        return sum(price * self.held(*item) for item, price in PRICES.items()) + PRICES["Gacha", "Gacha"] * self.photos()
+        return sum(price * self.held(*item) for item, price in PRICES.items()) + PRICES["Gacha", "Gacha"] * self.drawn
 
     def earned(self, plays):
-        """Each of a stage's first three medals pays one coin once, every tenth copy of a photo pays a bonus, and the
-        rank's medal may have paid one at each of those plays."""
-        return self.medals + BONUS["coins"] * self.bonuses + plays
+        """Each of a stage's first three medals pays one coin once, every tenth copy of a photo pays a bonus, the rank's
+        medal may have paid one at each of those plays, and a photo sold pays for its rarity."""
+        return self.medals + BONUS["coins"] * self.bonuses + plays + MOST_FOR_A_PHOTO * self.sold()
 
     def __repr__(self):
         return str(vars(self))
 
 
 class Player:
-    """Plays by touch as a person would: at home it buys a skill, draws a photo, extends the folder or plays a stage of
-    the first area. It notes what the game showed as done, which the service must have confirmed."""
+    """Plays by touch as a person would: at home it buys a skill, draws a photo, extends the folder, sells a photo,
+    puts one in a slot, claims a mission or plays a stage of the first area. It notes what the game showed as done,
+    which the service must have by the next start, and now and then has the game killed at such a moment."""
 
-    def __init__(self, game, luck):
+    def __init__(self, game, luck, service):
         self.game, self.luck = game, luck
-        self.seen = {"skills": 0, "photos": 0, "extensions": 0, "cleared": 0, "rank plays": 0}
+        self.service = service
+        self.skill_set = False
+        self.moment = None  # what the player was doing when a kill fell, if it was one of the moments
+        self.seen = {"skills": 0, "photos": 0, "extensions": 0, "sales": 0, "placements": 0, "claims": 0,
+                     "cleared": 0, "rank plays": 0, "skill plays": 0, "paid coins": 0, "purchases of both kinds": 0}
+
+    def may_kill(self, moment):
+        self.moment = moment
+        frames, chance = MOMENTS[moment]
+        if self.luck.random() < chance:
+            self.game.kill_within(frames, self.luck)
+
+    def buy(self, price, moment="purchase"):
+        """Says yes to a purchase, and notes whether it takes both kinds of coins."""
+        held = self.service.read()
+        free, paid = held.balances.get("MF", 0), held.balances.get("MC", 0)
+        both = free < price <= free + paid
+        self.seen["purchases of both kinds"] += both
+        self.game.press("YesButton")
+        self.may_kill(moment)
+        if both:
+            self.moment = "purchase of both kinds"
 
     def reach_home(self):
         game = self.game
@@ -226,6 +297,8 @@ class Player:
                 game.kill()  # and start again an hour later
             elif "SkipButton" in names:
                 game.press("SkipButton")
+            elif state["scene"] == "Mission" and "HomeButton" in names and "CloseButton" not in names:
+                game.press("HomeButton")
             elif state["scene"] != "Home" and "StartButton" in names:
                 game.press("StartButton")
             elif state["scene"] != "Home" and "BackButton" in names:  # a tap lost in a window's closing
@@ -237,14 +310,15 @@ class Player:
 
     def act(self):
         # Skills are cheap and would take every coin before a draw could be paid for.
-        actions = {"buy_skill": 1, "draw": 3, "extend": 1, "play": 6}
+        actions = {"buy_skill": 1, "draw": 3, "extend": 1, "sell": 1, "place": 1, "claim": 1, "play": 6}
+        self.moment = None
         getattr(self, self.luck.choices(list(actions), list(actions.values()))[0])()
 
     def buy_skill(self):
         game = self.game
         game.press("Menu/ShopButton")
         game.press("Skill001")
-        game.press("YesButton")
+        self.buy(PRICES["Skill", "Skill001"])
         outcome = game.until(lambda state: game.find(state, "ResultPanel/CloseButton")
                              or game.find(state, "ShopMcoinPop/CloseButton"), "the purchase")
         if "ResultPanel" in outcome["path"] and game.sees("購入しました"):
@@ -260,7 +334,7 @@ class Player:
         game.settle()
         if not game.find(game.state(), "YesButton"):  # the folder is full
             return self.leave("GachaPanel/CloseButton")
-        game.press("YesButton")
+        self.buy(PRICES["Gacha", "Gacha"], "draw")
         outcome = game.until(lambda state: game.find(state, "PhotoPanel/CloseButton")
                              or game.find(state, "GachaPop/CloseButton"), "the draw")
         if "PhotoPanel" in outcome["path"]:
@@ -274,12 +348,57 @@ class Player:
         game.press("ExtensionFolderButton")
         game.settle()
         if game.find(game.state(), "YesButton"):
-            game.press("YesButton")
+            self.buy(PRICES["PhotoFolder", "PhotoFolder_12"])
             game.until(lambda state: game.find(state, "CollectionPop/CloseButton"), "the extension")
             if game.sees("/" + str(FOLDER["start"] + FOLDER["step"] * (self.seen["extensions"] + 1))):
                 self.seen["extensions"] += 1
             game.press("CollectionPop/CloseButton")
         self.leave("CollectionPanel/CloseButton")
+
+    def sell(self):
+        game = self.game
+        game.press("Menu/CollectionButton")
+        game.settle()
+        if not self.tiles():
+            return self.leave("CollectionPanel/CloseButton")
+        game.press("MenuButton")
+        game.press("SaleButton")
+        game.press(self.luck.choice(self.tiles()))
+        game.press("BuyButton")
+        game.press("YesButton")
+        self.may_kill("sale")
+        game.until(lambda state: game.sees("写真をMコインに換えました"), "the sale")
+        self.seen["sales"] += 1
+        self.leave("CollectionPanel/CloseButton")
+
+    def place(self):
+        game = self.game
+        game.press("Menu/CollectionButton")
+        game.settle()
+        if self.tiles():
+            game.press(f"Slot{self.luck.randint(1, 3)}/SlotButton")
+            game.press(self.luck.choice(self.tiles()))
+            self.may_kill("placement")
+            game.settle()
+            self.seen["placements"] += 1
+        self.leave("CollectionPanel/CloseButton")
+
+    def tiles(self):
+        """The photos in the folder's view."""
+        return sorted({button["path"].rsplit("/", 1)[-1] for button in self.game.state()["buttons"]
+                       if re.search(r"/Photo\d{3}$", button["path"])})
+
+    def claim(self):
+        game = self.game
+        game.press("Menu/MissionButton")
+        game.settle()
+        if game.find(game.state(), "ReceiveButton"):
+            game.press("ReceiveButton")
+            self.may_kill("claim")
+            game.press("RewardPopup/Panel/CloseButton")
+            self.seen["claims"] += 1
+        game.press("HomeButton")
+        self.reach_home()
 
     def leave(self, close):
         self.game.press(close)
@@ -295,12 +414,15 @@ class Player:
             game.settle()  # a tap while the notice closes is lost
             game.press("ChangeSkillButton")
             game.press("RightArrow")
+            self.skill_set = True
             game.press("SkillPanel/BackButton")
             if not self.begin_play():
                 game.press("AttentionSkillPanel/CloseButton")
                 return self.leave("StagePanel/CloseButton")
         # Until its score is seen, a play may have paid the rank's medal.
         self.seen["rank plays"] += 1
+        # Once the player has set a skill, a play may use one up.
+        self.seen["skill plays"] += self.skill_set
         # A cleared play stays in its state while the result slip is shown.
         while (state := game.state())["play"] and state["play"]["state"] == "GAME" and not state["play"]["cleared"]:
             chain = longest_chain(state["blocks"])
@@ -317,11 +439,13 @@ class Player:
         if outcome["path"].endswith("GiveUpButton"):
             game.press("GiveUpButton")
         else:
+            # The result shows the clear: from now on it has to be there.
+            if final and final["cleared"] and stage > self.seen["cleared"]:
+                self.seen["cleared"] = stage
+                self.may_kill("result")
             game.settle()
             game.press("HomeButton")
         self.reach_home()
-        if state["play"] and state["play"]["cleared"]:
-            self.seen["cleared"] = max(self.seen["cleared"], stage)
 
     def begin_play(self):
         """Presses the play button: true once the play has begun, false if the stage turns the player away."""
@@ -366,31 +490,37 @@ class KillTest(ProgramTest):
 
     def trial(self, address, service):
         luck = random.Random(self.seed)
-        player = Player(None, luck)
-        figures = {"kills": 0, "at the start": 0, "starts": 0, "seconds": 0.0}
+        player = Player(None, luck, service)
+        figures = {"kills": 0, "at the start": 0, "at moments": {}, "starts": 0, "frames": 0, "seconds": 0.0}
         began = time.monotonic()
         with open(self.folder / "game.log", "a") as log:
             for kill in range(self.kills):
                 game = Game(self.profile, self.seed * 1000 + kill, address, self.environment, log)
-                player.game = game
+                player.game, player.moment = game, None
                 try:
                     # An hour passes between two runs, in which the lives come back.
                     game.send(f"clock {3600 * (kill + 1)}")
                     if luck.random() < 0.2:
-                        self.kill_after(game, luck.uniform(0, 1.5))
+                        game.kill_within(KILL_WITHIN["start"], luck)
                         figures["at the start"] += 1
                     player.reach_home()
                     figures["starts"] += 1
                     self.check_home(game, service.read(), player)
-                    self.kill_after(game, luck.uniform(0, 8))
+                    game.kill_within(KILL_WITHIN["home"], luck)
                     while True:
                         player.act()
                 except Killed:
-                    pass
+                    if player.moment:
+                        figures["at moments"][player.moment] = figures["at moments"].get(player.moment, 0) + 1
                 game.wait()
                 figures["kills"] += 1
+                figures["frames"] += game.frames_run
                 self.assertEqual(game.problems, [])
-                self.check_confirmed(service.read(), player)
+                held = service.read()
+                self.check_confirmed(held, player)
+                if held and luck.random() < PAID_COINS["chance"]:
+                    service.give_paid_coins(PAID_COINS["amount"])
+                    player.seen["paid coins"] += PAID_COINS["amount"]
             for attempt in range(3):
                 game = player.game = Game(self.profile, attempt, address, self.environment, log)
                 try:
@@ -406,18 +536,15 @@ class KillTest(ProgramTest):
         figures["seconds"] = round(time.monotonic() - began)
         print(f"\n{'server' if address else 'in-game service'}: {figures}, {player.seen}, {service.read()}")
 
-    @staticmethod
-    def kill_after(game, seconds):
-        timer = threading.Timer(seconds, game.kill)
-        timer.daemon = True
-        timer.start()
-
     def check_confirmed(self, held, player):
         """Whatever the game had shown as done is in the service's file."""
         if held is None:
             return
-        self.assertGreaterEqual(held.photos(), player.seen["photos"], held)
+        self.assertGreaterEqual(held.drawn, player.seen["photos"], held)
         self.assertGreaterEqual(held.extensions(), player.seen["extensions"], held)
+        self.assertGreaterEqual(held.cleared, player.seen["cleared"], held)
+        self.assertGreaterEqual(held.claimed, player.seen["claims"], held)
+        self.assertGreaterEqual(held.held("Skill") + player.seen["skill plays"], player.seen["skills"], held)
         self.assertLessEqual(held.held("Gacha"), 1, "a ticket is bought only when none is left")
 
     def check_home(self, game, held, player):
@@ -427,11 +554,11 @@ class KillTest(ProgramTest):
             return
         coins = next(text["text"] for text in game.state()["texts"] if text["path"].endswith("/Mcoin/Text"))
         self.assertEqual(int(coins), held.coins)
-        self.assertGreaterEqual(held.cleared, player.seen["cleared"])
         self.assertEqual(held.capacity, min(FOLDER["most"], FOLDER["start"] + FOLDER["step"] * held.extensions()), held)
-        self.assertEqual(held.drawn, held.photos(), held)
-        self.assertLessEqual(held.coins, NEW_ACCOUNT_COINS + held.earned(player.seen["rank plays"]) - held.spent(),
-                             f"paid out twice: {held}")
+        self.assertGreaterEqual(held.drawn, held.photos(), held)
+        self.assertEqual(held.working_coins, 0, f"a loan of working coins is left: {held}")
+        self.assertLessEqual(held.coins, NEW_ACCOUNT_COINS + player.seen["paid coins"]
+                             + held.earned(player.seen["rank plays"]) - held.spent(), f"paid out twice: {held}")
 
 
 if __name__ == "__main__":

@@ -121,6 +121,16 @@ class RealWindowTest(WindowTest):
         self.assertRegex(game.communicate(timeout=PATIENCE)[1], r'\Amorvex: [^\n]*"developer" must be true or false\n\Z')
         self.assertEqual(game.returncode, 1)
 
+    def test_without_a_sound_device_the_game_says_so_in_one_line(self):
+        # A device that no machine has, on the one system that would complain of it at length.
+        settings = self.folder / "alsoft.conf"
+        settings.write_text("[alsa]\ndevice = nowhere\n")
+        self.environment.update(ALSOFT_DRIVERS="alsa", ALSOFT_CONF=str(settings))
+        game = self.start(SANDBOX, "play", "--profile", self.profile, stderr=subprocess.PIPE)
+        self.find_window()
+        game.terminate()
+        self.assertEqual(game.communicate(timeout=PATIENCE)[1], "morvex: no sound device; the game plays without sound\n")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -63,7 +63,8 @@ protected:
     const std::function<void()> countCall = [this] { ++calls; };
 };
 
-TEST_F(PlayerData, ANewPlayersThreeTextsAreExactAndSurviveARoundTrip) {
+// The missions travel with the player record, which holds their rewards.
+TEST_F(PlayerData, ANewPlayersTextsAreExactAndSurviveARoundTrip) {
     std::string characters = "{@M:1}";
     for (int id = 2; id <= 16; ++id) characters += fmt::format(",{{@M:{}}}", id);
     std::string photos = "{@R:0,@S:0}";
@@ -73,7 +74,8 @@ TEST_F(PlayerData, ANewPlayersThreeTextsAreExactAndSurviveARoundTrip) {
                      "@J:0,@K:1,@L:[" +
                          characters + "],@T:36,@U:5}"},
         {"userStagePath", "{@N:[{@O:1,@P:0},{@O:151,@P:0}]}"},
-        {"userPhotoPath", "{@Q:[" + photos + "]}"}};
+        {"userPhotoPath", "{@Q:[" + photos + "]}"},
+        {"userMissionPath", R"({"userMissionDtoList":[]})"}};
 
     userData().UploadSaveData(true, true, true);
     service->answer();

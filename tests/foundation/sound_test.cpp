@@ -51,7 +51,7 @@ TEST_F(SoundTest, OneTuneSoundsAtATimeAndEachStartsAfresh) {
     EXPECT_EQ(playMusic(7), SoundManager::GetSoundLength(7));
     playMusic(999);
     EXPECT_THAT(speakers.names(), ElementsAre("clear"));
-    EXPECT_THAT(speakers.mixesOf("clear"), ElementsAre(FieldsAre(0.25f, 1, false)));
+    EXPECT_THAT(speakers.mixesOf("clear"), ElementsAre(FieldsAre(0.125f, 1, false)));
     SoundSystemManager::StopBgm();
     EXPECT_THAT(speakers.names(), IsEmpty());
 }
@@ -77,6 +77,7 @@ TEST_F(SoundTest, AChannelRestartsWhileTheDefaultSourceOverlaps) {
     EXPECT_THAT(speakers.names(), SizeIs(3));
 }
 
+// Music and effects at their sliders' top sound at half the full volume, voices at all of it.
 TEST_F(SoundTest, EffectsAndVoicesEachKeepToTheirOwnVolume) {
     UserModel::SetUserConfigDtoBySe(0.5f);
     UserModel::SetUserConfigDtoByVoice(0.75f);
@@ -85,8 +86,13 @@ TEST_F(SoundTest, EffectsAndVoicesEachKeepToTheirOwnVolume) {
     EXPECT_EQ(speakers.mixesOf("1").at(0).volume, 0.75f);
     SoundSystemManager::SetVoiceVolume(0);
     EXPECT_EQ(speakers.mixesOf("1").at(0).volume, 0);
-    EXPECT_EQ(speakers.mixesOf("Link").at(0).volume, 0.5f);
-    EXPECT_EQ(speakers.mixesOf("s12_link").at(0).volume, 0.5f);
+    EXPECT_EQ(speakers.mixesOf("Link").at(0).volume, 0.25f);
+    EXPECT_EQ(speakers.mixesOf("s12_link").at(0).volume, 0.25f);
+
+    // A position beyond the slider's end gives no more than its top.
+    UserModel::SetUserConfigDtoBySe(3);
+    Sound::PlaySE_ButtomClick();
+    EXPECT_EQ(speakers.mixesOf("Click").at(0).volume, 0.5f);
 }
 
 TEST_F(SoundTest, EverySlotHasItsClip) {

@@ -2,8 +2,10 @@
 #include "backend/events/event_timer.hpp"
 #include "backend/queue/connection.hpp"
 #include "bot/field_player.hpp"
+#include "foundation/audio/sound_system.hpp"
 #include "foundation/common.hpp"
 #include "foundation/player/user_data.hpp"
+#include "foundation/player/user_model.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/text/text.hpp"
 #include "puzzle/chain/draw_line.hpp"
@@ -32,6 +34,7 @@ TEST_F(EventJourney, TheBannerSlidesTheEventStageOverTheMapAndTheReturnButtonTak
     launchAt("Home", [] {
         userDto().StageClearMaxID = 25;
         userDto().selectCharacterId = 2;
+        UserModel::SetUserConfigDtoByBgm(0.5f);
     });
     shot("event_banner");
     EXPECT_FALSE(canTap("Stage151"));
@@ -42,6 +45,7 @@ TEST_F(EventJourney, TheBannerSlidesTheEventStageOverTheMapAndTheReturnButtonTak
     EXPECT_THAT(game().buttons(), testing::IsEmpty()) << "nothing reacts during the slide";
     seconds(1);
     EXPECT_THAT(game().takeSounds(), Contains(HasSubstr("eventHome")));
+    EXPECT_FLOAT_EQ(SoundSystemManager::music().volume(), 0.25f) << "the music slider's middle";
     EXPECT_EQ(focusedCharacter(), 16);
     EXPECT_FALSE(canTap("Stage11"));
     shot("event_stage");

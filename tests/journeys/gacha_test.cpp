@@ -67,10 +67,12 @@ TEST_F(PhotoGachaJourney, BothDrawsArePaidRevealedAndFoundInEveryTabAlsoAfterARe
     shot("gacha_reveal");
     press("PhotoPanel/CloseButton");
 
+    game().takeSounds();
     confirmDraw("Event");
     seconds(1.5);
     shot("gacha_effect_event");
     const Photo& second = awaitReveal();
+    EXPECT_THAT(game().takeSounds(), Contains("Sounds/Slot/GachaPhotoGet").Times(1));
     EXPECT_NE(second.EventID, 0) << "with this seed";
     EXPECT_EQ(balances(), (Counts{{"MC", 1}}));
     press("PhotoPanel/CloseButton");

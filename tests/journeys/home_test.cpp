@@ -9,12 +9,15 @@
 #include "foundation/text/text.hpp"
 #include "screens/home/areas.hpp"
 #include "screens/home/decor.hpp"
+#include "support/fake_speakers.hpp"
 #include "support/game_test.hpp"
 
 namespace morvex {
 namespace {
 
 using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
 using testing::EndsWith;
 
 /// A player who has come as far as that stage and last looked at that character.
@@ -217,17 +220,18 @@ TEST_F(HomeTest, ACharacterNotOwnedIsAShadowAndCannotPlay) {
     EXPECT_TRUE(canTap("PlayButton"));
 }
 
+Vec2 sliderPoint(std::string_view row) {
+    return Driver::fromScreen(scenes().find(fmt::format("Volumes/{}/Slider", row))->worldPosition());
+}
+
 TEST_F(HomeTest, TheVolumesFollowTheSlidersAndOutlastARestart) {
-    const auto slider = [](const char* row) {
-        return Driver::fromScreen(scenes().find(fmt::format("Volumes/{}/Slider", row))->worldPosition());
-    };
     launchAt("Home");
     EXPECT_THAT(game().takeSounds(), Not(Contains(EndsWith("SeChain"))));
     tapAndSettle("OptionButton");
-    game().tap(slider("Music"));
+    game().tap(sliderPoint("Music"));
     EXPECT_THAT(game().takeSounds(), Not(Contains(EndsWith("SeChain"))));
-    game().swipe(slider("Voices"), slider("Voices") - Vec2{300, 0});
-    EXPECT_THAT(game().takeSounds(), Contains(EndsWith("SeChain")));
+    game().swipe(sliderPoint("Voices"), sliderPoint("Voices") - Vec2{300, 0});
+    EXPECT_THAT(game().takeSounds(), ElementsAre("Sounds/Voice/25"));
     shot("options");
 
     launchAt("Home");
@@ -235,6 +239,35 @@ TEST_F(HomeTest, TheVolumesFollowTheSlidersAndOutlastARestart) {
     EXPECT_FLOAT_EQ(userConfig().seVolume, 1);
     EXPECT_FLOAT_EQ(userConfig().voiceVolume, 0);
     EXPECT_FLOAT_EQ(SoundSystemManager::music().volume(), 0.25f);
+}
+
+// A slider at its top gives music and effects half the full volume, and voices all of it.
+TEST_F(HomeTest, EveryTuneEffectAndVoiceStartsAtItsSlidersVolume) {
+    std::optional<FakeSpeakers> speakers;
+    const auto volumesOf = [&](std::string_view name) {
+        std::vector<float> volumes;
+        for (const Mix& mix : speakers->mixesOf(name)) volumes.push_back(mix.volume);
+        return volumes;
+    };
+    launchAt("Home", [&] { speakers.emplace(); });
+    EXPECT_THAT(volumesOf("home"), ElementsAre(0.5f));
+    tapAndSettle("OptionButton");
+    EXPECT_THAT(volumesOf("OpenWindow"), ElementsAre(0.5f));
+
+    // Each to its middle.
+    for (const char* row : {"Music", "Effects", "Voices"}) game().tap(sliderPoint(row));
+    EXPECT_THAT(volumesOf("home"), ElementsAre(0.25f));
+    EXPECT_THAT(volumesOf("SeChain"), ElementsAre(0.25f));
+    EXPECT_THAT(volumesOf("25"), ElementsAre(0.5f));
+    tapAndSettle("OptionPanel/CloseButton");
+    EXPECT_THAT(volumesOf("CloseWindow"), ElementsAre(0.25f));
+
+    tapAndSettle("Stage1");
+    tap("PlayButton");
+    waitForScene("Main");
+    waitUntil([&] { return !speakers->mixesOf("StartBusiness").empty(); }, "the call to start");
+    EXPECT_THAT(volumesOf("play1"), ElementsAre(0.25f));
+    EXPECT_THAT(volumesOf("StartBusiness"), Each(0.25f));
 }
 
 TEST_F(HomeTest, TheOptionsLeadToTheCreditsTheStoryAndTheTitle) {

@@ -55,6 +55,32 @@ TEST_F(MissionsTest, AMetMissionPaysOnceForGoodAndMakesWayForTheNext) {
     EXPECT_FALSE(canTap("ReceiveButton"));
 }
 
+// Killed during a claim, the game starts again with the mission claimed and paid, or neither. The parameter is the
+// frames that the game runs after the tap; the network is down meanwhile, so the claim can't be confirmed.
+class ACrashDuringAClaim : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ACrashDuringAClaim, LeavesItPaidOnce) {
+    const auto playedOnce = [] { userDto().totalPlay = 1; };
+    launchAt("Mission", playedOnce);
+    const int before = userDto().gameMoney;
+    const int reward = mission(kFirstPlay).amount;
+    game().setOffline(true);
+    tap("ReceiveButton");
+    frames(GetParam());
+    EXPECT_FALSE(sees(mission(kFirstPlay).givingItemDescription)) << "the reward was shown before it was safe";
+    crash();
+
+    launchAt("Mission", playedOnce);
+    const bool claimed = UserModel::GetUserMissionDtoByMissionId(kFirstPlay) != nullptr;
+    EXPECT_EQ(userDto().gameMoney, before + (claimed ? reward : 0));
+    if (claimed) return;
+    tap("ReceiveButton");
+    settle();
+    EXPECT_EQ(userDto().gameMoney, before + reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(MissionsTest, ACrashDuringAClaim, testing::Values(0, 1, 2, 30));
+
 TEST_F(MissionsTest, AFinishedGroupGoesToTheEndOfTheList) {
     launchAt("Mission", [] { userDto().totalPlay = 300; });
     for (int step = 0; step < 5; ++step) {

@@ -164,7 +164,7 @@ TEST_F(TitleJourney, TheComicLeadsHomeButNotBeforeThePlayerHasAName) {
     std::size_t stored = 0;
     BackendManager::Instance()->GetUserDate("", std::nullopt, [&](const TextsByKey& parts) { stored = parts.size(); });
     frames(2);
-    EXPECT_EQ(stored, 3u);
+    EXPECT_EQ(stored, 4u) << "the player record, the stages, the photos and the missions";
 }
 
 TEST_F(TitleJourney, HomeAndTheEndingLeadBackToTheTitleAndNothingIsLost) {

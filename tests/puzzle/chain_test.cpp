@@ -3,6 +3,9 @@
 namespace morvex {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 class ChainTest : public FieldTest {};
 
 TEST_F(ChainTest, ADragAlongARowErasesWhatTheRulesAllow) {
@@ -27,8 +30,12 @@ TEST_F(ChainTest, ADragAlongARowErasesWhatTheRulesAllow) {
         SCOPED_TRACE(expected.what);
         begin();
         const Blocks blocks = row(expected.kinds);
+        game().takeSounds();
         // One sample at each end: nothing between them may be skipped.
         erase({blocks.front(), blocks.back()});
+        const auto sounds = game().takeSounds();
+        EXPECT_THAT(sounds, Contains("Sounds/Slot/DeleteStress").Times(expected.erased > 0 ? 1 : 0));
+        EXPECT_THAT(sounds, Not(Contains("Sounds/Slot/StressDelete")));
         EXPECT_EQ(game().play()->erased, expected.erased);
         EXPECT_EQ(game().blocks().size(), expected.kinds.size() - expected.erased);
         EXPECT_EQ(textAt("Score"), std::to_string(expected.score));

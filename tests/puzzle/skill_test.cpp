@@ -100,11 +100,16 @@ TEST_F(SkillTest, ATappedBombErasesItsNeighboursOnce) {
         row({first, second, second, third, third});
         const Ref<Object> bomb = instantiate(PrefabsManager::BombBlock, {-1.16f, -2.6f});
         seconds(2);
+        game().takeSounds();
         game().tap(pointOf(bomb->position));
         game().tap(pointOf(bomb->position));
         seconds(0.1);
         shot("bomb");
         seconds(1);
+        // The bomb's one sound, and none for each block that it takes.
+        const auto sounds = game().takeSounds();
+        EXPECT_THAT(sounds, testing::Contains("Sounds/Slot/SkillBombTap").Times(1));
+        EXPECT_THAT(sounds, testing::Not(testing::Contains("Sounds/Slot/StressDelete")));
         EXPECT_FALSE(bomb);
         EXPECT_EQ(game().blocks().size(), 3u);
         EXPECT_EQ(game().play()->score, 300);

@@ -48,6 +48,29 @@ TEST_F(Result, AStagePlayedToItsClearIsPaidOnceAndLeadsToTheNext) {
     EXPECT_EQ(statistic(kScoreStatistic), score);
 }
 
+TEST_F(Result, WhatAFirstClearShowedOutlastsACrashOnItsResult) {
+    begin(kNoSkill, 2);
+    const int score = bonusScore(3);
+    clearWith(score);
+    const int earned = std::stoi(textAt("Earned/Value"));
+    const std::string best = textAt("Best/Value");
+    EXPECT_EQ(earned, 3);
+    crash();
+
+    launchAt("Home");
+    EXPECT_EQ(userDto().StageClearMaxID, 3);
+    EXPECT_TRUE(UserModel::GetUserStageDtoByStageId(3));
+    EXPECT_EQ(medalsOf(2), 3);
+    EXPECT_EQ(std::to_string(userDto().bestScore), best);
+    EXPECT_EQ(userDto().totalPlay, 1);
+    EXPECT_EQ(userDto().gameMcoin, earned);
+    EXPECT_EQ(coinsOnService(), kStartCoins + earned);
+
+    begin(kNoSkill, 2);
+    clearWith(score);
+    EXPECT_EQ(coinsOnService(), kStartCoins + earned) << "the medals were paid again";
+}
+
 TEST_F(Result, EachMedalIsPaidOnceButTheRankBonusEveryTime) {
     begin(kNoSkill, 2);
     struct Play {
@@ -70,6 +93,25 @@ TEST_F(Result, EachMedalIsPaidOnceButTheRankBonusEveryTime) {
         waitForGame();
     }
     EXPECT_EQ(lives(), 5);
+}
+
+TEST_F(Result, ANewBestSoundsOneJingleAndEachMedalItsCoinAtAMomentOfItsOwn) {
+    begin(kNoSkill, 2);
+    game().takeSounds();
+    meetTargets(bonusScore(4));
+    std::map<std::string, int> heard;
+    int mostCoinsAtOnce = 0;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        frames(1);
+        const auto sounds = game().takeSounds();
+        for (const std::string& sound : sounds) ++heard[sound];
+        mostCoinsAtOnce =
+            std::max(mostCoinsAtOnce, static_cast<int>(std::ranges::count(sounds, "Sounds/Slot/MCoinGet")));
+    }
+    ASSERT_TRUE(canTap("NextStageButton"));
+    EXPECT_EQ(heard["Sounds/Se/bestscore"] + heard["Sounds/Slot/HighScore"], 1);
+    EXPECT_EQ(heard["Sounds/Slot/MCoinGet"], std::stoi(textAt("Earned/Value")));
+    EXPECT_EQ(mostCoinsAtOnce, 1);
 }
 
 TEST_F(Result, AComboTargetStaysMetAndTheOthersMustFollow) {
@@ -97,13 +139,8 @@ TEST_F(Result, AFailingServiceDelaysItAndGrantsNothingTwice) {
         tap("RetryButton");
     }
     waitForButton("HomeButton");
-    seconds(1);
-    game().setOffline(true);
+    EXPECT_FALSE(userData().userDataModified() || userData().stageDataModified()) << "shown before it was saved";
     tap("HomeButton");
-    seconds(10);
-    EXPECT_EQ(game().scene(), "Main");
-    game().setOffline(false);
-    tap("RetryButton");
     waitForScene("Home");
     EXPECT_EQ(coinsOnService(), kStartCoins + 3);
     EXPECT_EQ(userDto().totalPlay, 1);
@@ -198,6 +235,10 @@ TEST_F(Result, TheAdvertRewardIsPaidOnce) {
     waitForButton("HomeButton");
     EXPECT_EQ(userDto().gameMoney, money + 800);
     EXPECT_FALSE(canTap("VideoAdsButton"));
+
+    crash();
+    launchAt("Home");
+    EXPECT_EQ(userDto().gameMoney, money + 800) << "the reward that the dialog told of is lost";
 }
 
 } // namespace

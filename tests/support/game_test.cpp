@@ -48,6 +48,14 @@ void GameTest::quit() {
     driver_.reset();
 }
 
+void GameTest::crash() {
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
+    options.engine.wallStart = clocks().wallNow();
+    // What a killed game had not yet sent never arrives.
+    game().setOffline(true);
+    driver_.reset();
+}
+
 void GameTest::writeSettings(std::string_view json) {
     std::ofstream(options.engine.profile / "settings.json") << json;
 }

@@ -22,6 +22,9 @@ protected:
     void launchAt(const std::string& scene, const std::function<void()>& prepare = {});
     void launchStage(int stage, int skillSlot = kNoSkill, const std::function<void()>& prepare = {});
     void quit();
+    /// Ends the game as a kill would, with no word to it: nothing more is saved, and no call that waits to be sent
+    /// reaches the service.
+    void crash();
     /// For the next launch: `writeSettings(R"({"developer": true})")`.
     void writeSettings(std::string_view json);
 

@@ -1,4 +1,5 @@
 #include "app/direct_start.hpp"
+#include "app/driver.hpp"
 #include "bot/field_player.hpp"
 #include "bot/playthrough.hpp"
 #include "engine/core/problems.hpp"
@@ -97,7 +98,7 @@ bool playThrough(GameOptions options) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    GameOptions options;
+    GameOptions options{.engine = {.wallStart = kReplayStart}};
     int stage = 1;
     int skill = kNoSkill;
     double timeLimit = 600;

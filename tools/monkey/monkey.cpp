@@ -33,8 +33,6 @@ constexpr std::array kKana = {"や", "ま", "だ", "は", "な", "こ", "ー", "
 constexpr std::array kClockJumps = {5.0,      -5.0,      90.0,         -90.0,         3'600.0,       -3'600.0,
                                     86'400.0, -86'400.0, 3 * 86'400.0, 31 * 86'400.0, -40 * 86'400.0};
 
-constexpr WallTime kStartDate = std::chrono::sys_days(std::chrono::year(2027) / 4 / 15) + std::chrono::hours(3);
-
 class Monkey {
 public:
     explicit Monkey(const Trial& trial) : trial_(trial), random_(trial.seed) {}
@@ -298,7 +296,7 @@ private:
     std::mt19937_64 random_;
     std::optional<Driver> game_;
     Outcome outcome_;
-    WallTime wall_ = kStartDate;
+    WallTime wall_ = kReplayStart;
     std::int64_t lastFrame_ = 0;
     std::string scene_;
     std::optional<long> offlineUntil_;

@@ -128,8 +128,8 @@ Routine GachaPanellController::GachaAnim(const Photo* photo) {
     co_await waitSeconds(0.1f);
     machine(playing_gacha_type).GachaEffect->setTrigger(machine(playing_gacha_type).trigger);
     Sound::PlaySE_GachaSpin();
+    // The photo's own sound comes with the effect's flash.
     co_await waitSeconds(kEffectSeconds);
-    Sound::PlaySE_GachaPhotoGet();
     endDraw();
     PhotoInfomation(*photo);
 }

@@ -29,6 +29,8 @@ public:
     void preload(std::string_view path);
     /// The resource paths of the clips started since the last call.
     std::vector<std::string> takeStarted();
+    /// Whether nothing is heard: there is no device, or none was wanted.
+    bool isSilent() const { return output_->isSilent(); }
 
 private:
     friend class AudioSource;

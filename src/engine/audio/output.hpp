@@ -21,6 +21,9 @@ public:
 
     virtual ~AudioOutput() = default;
 
+    /// Whether what it is told to play is lost.
+    virtual bool isSilent() const { return true; }
+
     /// Gets a short sound ready, so that it starts without delay.
     virtual void preload(const std::filesystem::path&) {}
     virtual void start(SoundId, const std::filesystem::path&, Mix) {}
@@ -28,7 +31,8 @@ public:
     virtual void stop(SoundId) {}
 };
 
-/// The system's speakers, or the silent side if there are none.
+/// The system's speakers, or the silent side if there are none. The sound libraries' own lines are kept from standard
+/// error, as far as they let themselves be quieted.
 std::unique_ptr<AudioOutput> openSpeakers();
 
 } // namespace morvex

@@ -5,7 +5,10 @@
 #include <AL/alext.h>
 #include <sndfile.h>
 
+#include <dlfcn.h>
+
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -145,6 +148,8 @@ public:
     explicit Speakers(Device device)
         : context_(std::move(device)), thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
+    bool isSilent() const override { return false; }
+
     void preload(const fs::path& file) override {
         const std::scoped_lock lock(mutex_);
         toPreload_.push_back(file);
@@ -216,9 +221,28 @@ private:
     std::jthread thread_;
 };
 
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+using Library = std::unique_ptr<void, int (*)(void*)>;
+
+/// OpenAL Soft logs its errors, and ALSA the devices that it cannot find, on standard error: a machine without speakers
+/// would greet the player with a dozen lines. A log level that the player has chosen for OpenAL stays. ALSA's handler
+/// lasts while its library is loaded: keep the answer until OpenAL has loaded it too.
+Library quietTheLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    Library alsa(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL), dlclose);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    const auto set = alsa ? reinterpret_cast<SetHandler>(dlsym(alsa.get(), "snd_lib_error_set_handler")) : nullptr;
+    if (set) set(ignoreAlsa);
+    return alsa;
+}
+
 } // namespace
 
 std::unique_ptr<AudioOutput> openSpeakers() {
+    const Library alsa = quietTheLibraries();
     Device device(alcOpenDevice(nullptr), alcCloseDevice);
     if (!device) return std::make_unique<AudioOutput>();
     return std::make_unique<Speakers>(std::move(device));

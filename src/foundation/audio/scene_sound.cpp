@@ -94,7 +94,7 @@ void VoiceManager::Play(int soundID) {
     const VoiceMasterRecord* row = masterTable<VoiceMasterRecord>().Find(soundID);
     const AudioClip* clip = row ? rule_.admit(*row) : nullptr;
     if (!clip) return;
-    source().setVolume(userConfig().voiceVolume);
+    source().setVolume(SoundSystemManager::volumeOf(SoundSystemManager::eType::Voice));
     source().play(*clip);
 }
 

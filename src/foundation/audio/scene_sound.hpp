@@ -52,7 +52,7 @@ private:
     Ref<AudioSource> playedOn_;
 };
 
-/// Plays rows of VoiceMaster, one at a time, at the saved volume. The voice ends with the scene.
+/// Plays rows of VoiceMaster, one at a time, at the player's voice volume. The voice ends with the scene.
 class VoiceManager : public SingletonComponentFast<VoiceManager> {
 public:
     /// An id without a row does nothing.

@@ -40,7 +40,7 @@ enum SE_ID {
     kSeId_SkillDeleteLine_DeleteBlock,
 };
 
-/// The game's fixed sound effects. Each plays once, at the saved volume, on top of whatever is sounding.
+/// The game's fixed sound effects. Each plays once, at the player's effect volume, on top of whatever is sounding.
 class Sound {
 public:
     static void PlaySE(SE_ID se_id);

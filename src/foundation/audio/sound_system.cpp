@@ -6,8 +6,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace morvex {
 namespace {
+
+/// How loud a kind of sound is: its slider's saved position, and the volume that the slider's top position gives.
+struct Loudness {
+    float UserConfigDto::*position;
+    float max;
+};
+/// In the order of the types.
+constexpr std::array kLoudness{Loudness{.position = &UserConfigDto::bgmVolume, .max = 0.5f},
+                               Loudness{.position = &UserConfigDto::seVolume, .max = 0.5f},
+                               Loudness{.position = &UserConfigDto::voiceVolume, .max = 1.0f}};
 
 std::string resourcePath(std::string_view resName) {
     return fmt::format("Sounds/{}", resName);
@@ -31,6 +43,11 @@ void SoundSystemManager::onAttach() {
     Sound::preload();
 }
 
+float SoundSystemManager::volumeOf(eType type) {
+    const Loudness& kind = kLoudness.at(static_cast<std::size_t>(type));
+    return std::clamp(userConfig().*kind.position, 0.f, 1.f) * kind.max;
+}
+
 void SoundSystemManager::LoadBgm(std::string key, std::string_view resName) {
     Instance()->poolBgm_[std::move(key)] = audio().clip(resourcePath(resName));
 }
@@ -49,7 +66,7 @@ void SoundSystemManager::playTune(const AudioClip& clip, bool loop) {
     source.setClip(clip);
     source.setLoop(loop);
     source.setPitch(1);
-    source.setVolume(userConfig().bgmVolume);
+    source.setVolume(volumeOf(eType::Bgm));
     source.play();
     Instance()->activeBgmKey_.clear();
 }
@@ -67,7 +84,7 @@ bool SoundSystemManager::PlaySe(std::string_view key, int channel) {
 }
 
 void SoundSystemManager::playEffect(const AudioClip& clip, int channel) {
-    SetSeVolume(userConfig().seVolume);
+    SetSeVolume(volumeOf(eType::Se));
     if (channel >= 0 && channel < SE_CHANNEL) {
         Instance()->sourceSeArray_[channel]->play(clip);
     } else {

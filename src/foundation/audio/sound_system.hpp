@@ -8,17 +8,23 @@
 namespace morvex {
 
 /// Owns the sources that outlast the scenes: the one on which all music plays, and those of the effects. It plays clips
-/// registered under keys, each at the player's saved volume. Resource names count from "Sounds/".
+/// registered under keys, each at the player's volume. Resource names count from "Sounds/".
 class SoundSystemManager : public SingletonComponent<SoundSystemManager> {
 public:
     static constexpr int SE_CHANNEL = 6;
     /// The channel on which effects overlap; on 0 to 5 a new effect cuts the old one.
     static constexpr int kOverlap = -1;
 
+    /// The three kinds of sound that the player sets a volume for.
+    enum class eType { Bgm, Se, Voice };
+    /// The volume at which that kind sounds: the saved slider position times the kind's loudest volume. Every tune,
+    /// effect and voice starts at it, and the sliders set it.
+    static float volumeOf(eType type);
+
     static void LoadBgm(std::string key, std::string_view resName);
     /// Plays in a loop, also across scene loads. False if the key is not registered.
     static bool PlayBgm(std::string_view key);
-    /// Replaces whatever tune sounds, starting at pitch 1 and the saved volume. No key is active afterwards.
+    /// Replaces whatever tune sounds, starting at pitch 1 and the player's volume. No key is active afterwards.
     static void playTune(const AudioClip& clip, bool loop);
     static void StopBgm() { music().stop(); }
     static void SetPitchBgm(float pitch) { music().setPitch(pitch); }
@@ -32,7 +38,7 @@ public:
     static void playEffect(const AudioClip& clip, int channel = kOverlap);
     static void PlayChain();
 
-    // These reach what is sounding now; the next clip starts at the saved volume again.
+    // These reach what is sounding now, as a fade does; the next clip starts at `volumeOf` again.
     static void SetBgmVolume(float volume) { music().setVolume(volume); }
     static void SetSeVolume(float volume);
     static void SetVoiceVolume(float volume);

@@ -56,7 +56,8 @@ GameUserDataManager::Part GameUserDataManager::makePart(std::string_view key, Da
 GameUserDataManager::GameUserDataManager()
     : user_(makePart(Common::USER_DTO_PATH, &GameUserDataManager::UserDto)),
       stages_(makePart(Common::USER_STAGE_PATH, &GameUserDataManager::UserStageDtoDic)),
-      photos_(makePart(Common::USER_PHOTO_PATH, &GameUserDataManager::UserPhotoDtoDic)) {
+      photos_(makePart(Common::USER_PHOTO_PATH, &GameUserDataManager::UserPhotoDtoDic)),
+      missions_(makePart(Common::USER_MISSION_PATH, &GameUserDataManager::UserMissionDtoList)) {
     application().onQuit(*this, &GameUserDataManager::uploadOwnChanges);
 }
 
@@ -91,6 +92,7 @@ void GameUserDataManager::SaveUserConfigDto() {
 
 void GameUserDataManager::SaveUserMissionDtoList() {
     saveFile().write(Common::USER_MISSION_PATH, toJson(UserMissionDtoList()));
+    ++missions_.changes;
 }
 
 void GameUserDataManager::AllDeleteSaveData() {
@@ -98,13 +100,21 @@ void GameUserDataManager::AllDeleteSaveData() {
 }
 
 void GameUserDataManager::UpdateModifiedSaveData(Callback callback) {
-    UploadSaveData(user_.modified(), stages_.modified(), photos_.modified(), std::move(callback));
+    std::vector<Part*> modified;
+    for (Part* part : {&user_, &stages_, &photos_, &missions_}) {
+        if (part->modified()) modified.push_back(part);
+    }
+    upload(modified, std::move(callback));
 }
 
 void GameUserDataManager::UploadSaveData(bool userData, bool stageData, bool photoData, Callback callback) {
+    upload(chosen(userData, stageData, photoData), std::move(callback));
+}
+
+void GameUserDataManager::upload(const std::vector<Part*>& parts, Callback callback) {
     RemoteSaves::Texts texts;
     std::map<Part*, long> carried;
-    for (Part* part : chosen(userData, stageData, photoData)) {
+    for (Part* part : parts) {
         if (part->unreadable) continue;
         texts.emplace(part->key, EncodeJson(part->json()));
         carried[part] = part->changes;
@@ -134,12 +144,16 @@ void GameUserDataManager::DownloadSaveData(bool userData, bool stageData, bool p
 
 bool GameUserDataManager::accept(const RemoteSaves::Texts& texts) {
     bool allRead = true;
-    for (Part* part : {&user_, &stages_, &photos_}) {
+    for (Part* part : {&user_, &stages_, &photos_, &missions_}) {
         const auto text = texts.find(std::string(part->key));
         if (text == texts.end()) continue;
         part->unreadable = !part->setJson(DecodeJson(text->second));
         part->uploadedChanges = part->changes;
         allRead = allRead && !part->unreadable;
+    }
+    // The local file is read before the login, so it must hold what the service has.
+    if (texts.contains(std::string(missions_.key)) && !missions_.unreadable) {
+        saveFile().write(Common::USER_MISSION_PATH, toJson(UserMissionDtoList()));
     }
     owner_ = UserDate::Instance()->AccountId;
     uploadsHeld_ = false;
@@ -148,7 +162,10 @@ bool GameUserDataManager::accept(const RemoteSaves::Texts& texts) {
 
 std::vector<GameUserDataManager::Part*> GameUserDataManager::chosen(bool userData, bool stageData, bool photoData) {
     std::vector<Part*> parts;
-    if (userData) parts.push_back(&user_);
+    if (userData) {
+        parts.push_back(&user_);
+        parts.push_back(&missions_);
+    }
     if (stageData) parts.push_back(&stages_);
     if (photoData) parts.push_back(&photos_);
     return parts;

@@ -32,9 +32,11 @@ public:
                           std::function<void()> done) = 0;
 };
 
-/// Holds the player's data for the whole run. The settings and the missions live in the local save file and are written
-/// at each change. The player record, the stages and the photos live on the service: a change marks its part modified,
-/// and the next upload, at the latest the one on quitting, sends the marked parts whole.
+/// Holds the player's data for the whole run. The settings live in the local save file and are written at each change.
+/// The player record, the stages and the photos live on the service: a change marks its part modified, and the next
+/// upload, at the latest the one on quitting, sends the marked parts whole. The missions are written to the local file
+/// at each change, and also travel with the player record, which holds their rewards: a claim and its reward reach the
+/// service in one call, so a crash can neither lose the reward of a claim nor let it be claimed twice.
 class GameUserDataManager : public BaseModel<GameUserDataManager> {
 public:
     using Callback = std::function<void()>;
@@ -58,8 +60,9 @@ public:
     bool userDataModified() const { return user_.modified(); }
     bool stageDataModified() const { return stages_.modified(); }
     bool photoDataModified() const { return photos_.modified(); }
+    bool missionDataModified() const { return missions_.modified(); }
 
-    // These write the local save file at once.
+    // These write the local save file at once. The missions are also marked modified.
     void SaveUserConfigDto();
     void SaveUserMissionDtoList();
     /// Deletes the stored settings, and nothing else.
@@ -67,8 +70,10 @@ public:
 
     /// Uploads the modified parts. With none, the callback runs at once. A component's callback should be `tied`.
     void UpdateModifiedSaveData(Callback callback = {});
+    /// The missions go with the player record.
     void UploadSaveData(bool userData, bool stageData, bool photoData, Callback callback = {});
-    /// Replaces the chosen parts by those that the service holds. Changes made for this account go up first.
+    /// Replaces the chosen parts by those that the service holds, the missions with the player record if the service
+    /// has them. Changes made for this account go up first.
     void DownloadSaveData(bool userData, bool stageData, bool photoData, Callback callback = {});
     /// For a device that is moving to another account: while held, an upload sends nothing and leaves the parts marked.
     /// The next download ends the hold.
@@ -94,6 +99,7 @@ private:
     template <class Data>
     Part makePart(std::string_view key, Data& (GameUserDataManager::*get)());
     std::vector<Part*> chosen(bool userData, bool stageData, bool photoData);
+    void upload(const std::vector<Part*>& parts, Callback callback);
     void uploadOwnChanges();
     bool accept(const RemoteSaves::Texts& texts);
     RemoteSaves& remote();
@@ -103,7 +109,7 @@ private:
     std::optional<UserMissionList> userMissionDtoList_;
     std::optional<UserStageDictionary> userStageDtoDic_;
     std::optional<UserPhotoDictionary> userPhotoDtoDic_;
-    Part user_, stages_, photos_;
+    Part user_, stages_, photos_, missions_;
     std::optional<std::string> owner_; ///< The account that the data was last exchanged with.
     bool uploadsHeld_ = false;
     std::unique_ptr<RemoteSaves> remote_;

@@ -153,7 +153,7 @@ void BlockController::Death(int lblockType, float delayTime, std::string lseStri
 
 void BlockController::DeathAnimation() {
     parts_.spriteAnm->setTrigger("IsDead");
-    SoundSystemManager::PlaySe(seString_, kDeathChannel);
+    if (!seString_.empty()) SoundSystemManager::PlaySe(seString_, kDeathChannel);
     instantiate(explosionOf(explosionBlockType_), object().position);
     if (explosionBlockType_ != Common::BLOCK_TYPE_LAST) return after(kBurstSeconds, &BlockController::DeadDestroy);
     scatterChildren(instantiate(parts_.explosionPrefab, object().position));

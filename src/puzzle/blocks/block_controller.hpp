@@ -58,8 +58,10 @@ public:
     bool FixedFlag() const { return fixedFlag_; }
     Body& body() const { return *parts_.body; }
 
-    /// Takes it out of play at once; it bursts after the delay, in the manner of that Common::BLOCK_TYPE_*.
-    virtual void Death(int lblockType, float delayTime, std::string lseString = "vanish");
+    /// Takes it out of play at once; it bursts after the delay, in the manner of that Common::BLOCK_TYPE_*, with the
+    /// effect registered under `lseString`. Without one it bursts in silence: a chain, a bomb or a line makes one sound
+    /// for all the blocks that it takes.
+    virtual void Death(int lblockType, float delayTime, std::string lseString = {});
 
     void OnMaker(bool coinMakerFlag);
     void OffMaker();
@@ -102,7 +104,6 @@ private:
 
 /// Kills the living blocks among `objects` one after another, as a skill does, and answers how many they were. They
 /// count against the play's target kinds, as a chain does.
-int eraseBySkill(const std::vector<Ref<Object>>& objects, int deathKind, float interval,
-                 const std::string& sound = "vanish");
+int eraseBySkill(const std::vector<Ref<Object>>& objects, int deathKind, float interval, const std::string& sound = {});
 
 } // namespace morvex

@@ -18,7 +18,8 @@ public:
     explicit RuleController(WindowParts parts) : WindowController(std::move(parts), 0) {}
 };
 
-/// The three volume sliders. A slider's position, from 0 to 1, is saved at once and scales what is sounding.
+/// The three volume sliders. A slider's position, from 0 to 1, is saved at once and scales what is sounding. The effect
+/// and voice sliders let the player hear a sample at the new volume.
 class SoundSliderController : public BaseSingletonEventControllerComponent<SoundSliderController> {
 public:
     struct Setup {
@@ -36,9 +37,11 @@ public:
     void SetVoiceVolume(float position);
 
 private:
+    /// The effect slider's sample, at most one in each short gap.
     void playSample();
 
     Setup sliders_;
+    bool settingUp_ = false;
     bool sampleMuted_ = false;
 };
 

@@ -63,12 +63,14 @@ void MissionListController::OnMissionGivingItemReceved(int missionId) {
     // The row keeps its button until the list is rebuilt, and must not pay again meanwhile.
     mission->status = Common::MISSION_STATUS_ALREADY_RECEIVED;
     MissionModel::SetUserMissionDto(missionId);
-    // The claim is on the disk now, so a reward that waited for some later upload could be lost for good.
-    userData().UpdateModifiedSaveData();
+    // The claim and its reward go up in one call, and the player hears of them once the service has them.
+    userData().UpdateModifiedSaveData(tied(*this, [this, &mission = *mission] { showReceived(mission); }));
+}
 
-    const MasterCharacterDto* character = rewardedCharacter(*mission);
+void MissionListController::showReceived(const MasterMissionDto& mission) {
+    const MasterCharacterDto* character = rewardedCharacter(mission);
     const auto popup = MissionPopupWindowView::Instance();
-    popup->InitializeSet(mission->givingItemDescription, character ? character->middleSizeFilePath : "");
+    popup->InitializeSet(mission.givingItemDescription, character ? character->middleSizeFilePath : "");
     popup->FadeIn();
     showMoney();
     SoundSystemManager::PlaySe(kJingle);

@@ -34,6 +34,7 @@ public:
 
 private:
     void start() override;
+    void showReceived(const MasterMissionDto& mission);
 
     Ref<Object> missionList_;
 };

@@ -21,7 +21,8 @@ namespace {
 
 /// The medal that depends on the job rank. It is not stored, so every play can earn it.
 constexpr int kRankMedal = 4;
-constexpr std::array<float, ResultController::kMedals> kMedalSeconds{0.5f, 1, 1.5f, 0.5f};
+// Each medal lights up, and sounds, in a moment of its own.
+constexpr std::array<float, ResultController::kMedals> kMedalSeconds{0.5f, 1, 1.5f, 2};
 constexpr int kHighestPromotedRank = 14;
 
 bool endsArea(int stage) {
@@ -48,6 +49,10 @@ void ResultController::Play() {
     if (std::exchange(state_, State::RESULT) == State::RESULT) return;
     CommContoller::Instance()->SetBlack(false);
     DoGameResult();
+    recordTotals();
+    // What the panel shows as won must outlast a crash on this screen: it goes up before the panel appears, and the
+    // marker's callback comes after that upload.
+    userData().UpdateModifiedSaveData();
     CommContoller::Instance()->Wait(tied(*this, &ResultController::showResult));
 }
 
@@ -109,26 +114,26 @@ void ResultController::grant(int medal) {
     granted_.push_back(medal);
 }
 
-void ResultController::showResult() {
+// The coins were counted as they were granted.
+void ResultController::recordTotals() {
     const PuzzleSystemManager& play = currentPlay();
-    if (play.Score > 0) Sound::PlaySE_ResultPreview();
+    const int bonus = ScoreModel::GetBonusScore(play.Score, play.SelectMasterCharacterDto().bonusScore);
+    shown_ = {.score = play.Score, .bonusScore = bonus, .bestScoreValue = userDto().bestScore};
+    shown_.bestScoreFlag = UserModel::SetResultUserData({.gameMoney = play.GivingCoinValue,
+                                                         .score = play.Score + bonus,
+                                                         .totalEraserBlock = play.TotalBlockClearNumber,
+                                                         .maxCombo = play.MaxCombo,
+                                                         .skillId = gameState().SelectCharacterSkillId,
+                                                         .skillBootCount = play.SkillBootCount,
+                                                         .skillEraserBlockCount = play.SkillEraserBlockCount});
+}
+
+void ResultController::showResult() {
+    if (currentPlay().Score > 0) Sound::PlaySE_ResultPreview();
     for (const int medal : granted_) after(kMedalSeconds[medal - 1], [this, medal] { MCoin_Clear(medal); });
     parts_.resultPanel->setActive(true);
     parts_.resultPanel->get<Animator>()->setTrigger("IsPlay");
-
-    const int bonus = ScoreModel::GetBonusScore(play.Score, play.SelectMasterCharacterDto().bonusScore);
-    const int bestBefore = userDto().bestScore;
-    // The coins were counted as they were granted.
-    const bool isBest = UserModel::SetResultUserData({.gameMoney = play.GivingCoinValue,
-                                                      .score = play.Score + bonus,
-                                                      .totalEraserBlock = play.TotalBlockClearNumber,
-                                                      .maxCombo = play.MaxCombo,
-                                                      .skillId = gameState().SelectCharacterSkillId,
-                                                      .skillBootCount = play.SkillBootCount,
-                                                      .skillEraserBlockCount = play.SkillEraserBlockCount});
-    if (isBest) Sound::PlaySE_HighScore();
-    ResultView::Instance()->OnPlay(
-        {.score = play.Score, .bonusScore = bonus, .bestScoreValue = bestBefore, .bestScoreFlag = isBest});
+    ResultView::Instance()->OnPlay(shown_);
     CommContoller::Instance()->SetBlack(true);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "foundation/base/singleton.hpp"
+#include "stage/result/result_view.hpp"
 
 #include <array>
 
 namespace morvex {
 
-/// Settles a finished play, once: it posts the statistic, unlocks the next stage and pays a coin for each bonus. When
-/// the service has all of that, it records the play's totals and shows the result panel.
+/// Settles a finished play, once: it posts the statistic, unlocks the next stage, pays a coin for each bonus and
+/// records the play's totals. When the service has all of that, it shows the result panel.
 class ResultController : public SingletonComponentFast<ResultController> {
 public:
     enum class State { IDLE, RESULT };
@@ -44,6 +45,7 @@ private:
     void recordClear();
     void payScoreBonuses();
     void grant(int medal);
+    void recordTotals();
     void showResult();
     void MCoin_Clear(int medal);
     void RankUp_Start();
@@ -52,6 +54,7 @@ private:
     State state_ = State::IDLE;
     /// The medals, from 1, that this result has granted.
     std::vector<int> granted_;
+    ResultView::Figures shown_;
 };
 
 } // namespace morvex

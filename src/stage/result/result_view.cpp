@@ -73,8 +73,8 @@ Routine ResultView::present(Figures figures) {
     }
     if (!figures.bestScoreFlag || !parts_.BestScoreObj->active()) co_return;
 
+    // One jingle: the high-score sound as well would be a second tune over it.
     SoundSystemManager::PlaySe("bestScore");
-    Sound::PlaySE_HighScore();
     co_await playThrough(parts_.bestScoreAnimation, "IsBestScore");
     pop(*parts_.bestScoreValueText, std::to_string(figures.score + figures.bonusScore));
 }
