@@ -4,12 +4,12 @@
 #include "foundation/common.hpp"
 #include "foundation/master/cursors.hpp"
 #include "foundation/state/game_system_manager.hpp"
-#include "puzzle/chain/drag_controller.hpp"
 #include "puzzle/play_manager.hpp"
 #include "scenes/play/templates.hpp"
 #include "scenes/stage/pieces.hpp"
 #include "stage/result/promotion.hpp"
 #include "stage/result/result_controller.hpp"
+#include "stage/stage_clear.hpp"
 
 #include <fmt/format.h>
 
@@ -174,8 +174,8 @@ void addClearStamp(Object& fireworks) {
     tag(words, "Tag", {.key = "Main/Clear/Words", .size = {360, 72}, .font = 30});
     addConfetti(screen, 26);
 
-    constexpr float kStamp = GameDragController::kStampSeconds;
-    constexpr float kEnd = GameDragController::kResultSeconds;
+    constexpr float kStamp = StageClearController::kStampSeconds;
+    constexpr float kEnd = StageClearController::kResultSeconds;
     constexpr float kReport = kStamp - 0.8f;
     AnimationState& state = screen.add<Animator>().state("Celebrate");
     state.moveX(ribbon, {{0, 800}, {0.35f, 0, Ease::OutCubic}, {kReport - 0.3f, 0}, {kReport, -800, Ease::InQuad}})
