@@ -48,7 +48,6 @@ COLUMNS = {
     "SkillPrice": [INT, NOTE, NOTE, INT],
     "SkillShop": [INT, NOTE, INT, NOTE, INT, *[INT, NOTE, INT] * 2],
     "SoundMaster": SOUND_COLUMNS,
-    "Stage": [INT, TEXT, *[INT] * 7, BOOL, INT, TEXT, *[INT] * 3],
     "StageMaster": [INT, TEXT, NOTE, *[INT] * 18],
     "StressMaster": [INT, NOTE, *[NOTE, INT] * 6],
     "StressName": [INT],

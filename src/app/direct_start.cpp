@@ -9,13 +9,14 @@
 #include "foundation/player/user_model.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/transitions/load_controller.hpp"
+#include "screens/home/areas.hpp"
 #include "screens/skills/skill_arming.hpp"
 
 namespace morvex {
 namespace {
 
-constexpr int kEventStage = 151;
-constexpr int kEventCharacter = 16;
+using Common::kEventCharacter;
+using Common::kEventStage;
 
 void chooseCharacter(int character) {
     MastercharacterMaster::select(character);
@@ -61,7 +62,7 @@ void openStageDirectly(int stage, int skillSlot) {
     MasterSelectTextMaster::select(stage);
     MasterClearBonus::select(stage);
     unlock(stage);
-    chooseCharacter(state.EventMode ? kEventCharacter : (stage + 9) / 10);
+    chooseCharacter(state.EventMode ? kEventCharacter : areaOf(stage));
     armSkill(skillSlot);
     scenes().load("Main");
 }

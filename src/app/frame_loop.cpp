@@ -2,13 +2,13 @@
 
 #include "app/game.hpp"
 #include "engine/core/application.hpp"
+#include "engine/core/problems.hpp"
 #include "engine/draw/display.hpp"
 #include "engine/draw/screen.hpp"
 #include "foundation/util/log_util.hpp"
 
 #include <fmt/format.h>
 
-#include <set>
 #include <thread>
 
 namespace morvex {
@@ -33,10 +33,8 @@ private:
     Steady::time_point due_ = Steady::now();
 };
 
-void printNewProblems(std::set<std::string>& printed) {
-    for (const std::string& problem : takeProblems()) {
-        if (printed.insert(problem).second) fmt::print(stderr, "morvex: {}\n", problem);
-    }
+void printNewProblems(NewProblems& problems) {
+    for (const std::string& problem : problems.take()) fmt::print(stderr, "morvex: {}\n", problem);
 }
 
 } // namespace
@@ -45,7 +43,7 @@ void runInWindow(Game& game) {
     Display display("Morvex", "Logos/AppIcon");
     Screen screen;
     Pacer pacer;
-    std::set<std::string> printed;
+    NewProblems printed;
     bool shown = false;
     while (!application().quitRequested()) {
         const double seconds = pacer.waitForNextFrame();

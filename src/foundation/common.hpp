@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 /// The numbers and names that several parts of the game share.
@@ -12,6 +13,9 @@ int& StageID();
 inline constexpr int kLastMainStage = 150;
 inline constexpr int kEventStage = 151;
 inline constexpr int kEventCharacter = 16;
+
+/// The row of the table CharacterSkill, and the last place in the skill carousel, that is no skill.
+inline constexpr int kNoSkillItem = 16;
 
 inline constexpr int SKILL_ID_NOT_SKILL = 0;
 inline constexpr int SKILL_ID_BOMB = 1;
@@ -44,6 +48,11 @@ inline constexpr int BLOCK_TYPE_BOMB = 5;
 inline constexpr int BLOCK_TYPE_LAST = 999;
 inline constexpr int BLOCK_TYPE_COUNT = 4;
 inline constexpr int RAINBOW_SPRITE_NUMBER = 9999;
+
+/// The stresses, kinds 1 to 35, each with its pictures.
+inline constexpr int kStressKinds = 35;
+/// The picture of a stress at twice its size, for one that turns.
+std::string LargeStressPicture(int kind);
 
 /// The range, upper end excluded, from which a play's stress kinds are redrawn.
 inline constexpr int ChangeStres_Min_num = 0;
@@ -126,8 +135,9 @@ inline constexpr int VIDEO_ADS_GIVING_GAME_MONEY = 800;
 inline constexpr int VIDEO_ADS_DISPLAY_PLAY_COUNT = 4;
 inline constexpr int RANDOM_BACKGOURND_POSSIBILITY = 4;
 
-inline constexpr std::string_view ANDROID_VERSION = "1.1.2";
-inline constexpr std::string_view IOS_VERSION = "1.1.2";
+/// The project's version, as the build gives it.
+extern const std::string_view ANDROID_VERSION;
+extern const std::string_view IOS_VERSION;
 
 /// A rank title that a play's score earns.
 struct Post {

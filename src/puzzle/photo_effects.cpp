@@ -8,8 +8,6 @@
 namespace morvex {
 namespace {
 
-constexpr int kNoEffect = 0;
-constexpr int kPlainEffect = 1;
 constexpr int kFullStrength = 3;
 
 int slotsWith(int number) {
@@ -32,12 +30,12 @@ int PhotoEffect::strength() const {
 }
 
 void EventRuleNumChangeController::OnNum(int effect, std::optional<int> armedSlot) {
-    if (effect == kNoEffect) return;
+    if (effect == kNoPhotoEffect) return;
     GameSystemManager& state = gameState();
     state.PhotoEffectNum = effect;
     if (armedSlot) state.PhotoEffectNum_.at(*armedSlot) = effect;
 
-    if (effect == kPlainEffect) {
+    if (effect == kPlainPhotoEffect) {
         state.SetChainCount = Common::GIVING_SCORE_CHAIN_COUNT;
         state.PhotoEfectMaxSpeedVal = 1.5f;
         state.PhotoContinuePossibleCount = Common::CONTINUE_POSSIBLE_COUNT;

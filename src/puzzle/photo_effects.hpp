@@ -25,6 +25,12 @@ struct PhotoEffect {
     }
 };
 
+/// The effect numbers of photos run from 0 to kLastPhotoEffect.
+inline constexpr int kNoPhotoEffect = 0;
+/// Does nothing in a play, but puts the rules back to their defaults when it is passed on.
+inline constexpr int kPlainPhotoEffect = 1;
+inline constexpr int kLastPhotoEffect = 17;
+
 inline constexpr PhotoEffect kSpawnIntervalEffect{2, 10};
 inline constexpr PhotoEffect kScoreEffect{3, 16};
 inline constexpr PhotoEffect kChainOfFourEffect{4, 11};
@@ -33,7 +39,7 @@ inline constexpr PhotoEffect kDeadZoneEffect{6};
 inline constexpr PhotoEffect kContinueEffect{7, 14};
 inline constexpr PhotoEffect kComboEffect{8, 13};
 inline constexpr PhotoEffect kBlockSizeEffect{9, 15};
-inline constexpr PhotoEffect kSpecialScoreEffect{17};
+inline constexpr PhotoEffect kSpecialScoreEffect{kLastPhotoEffect};
 
 /// Notes in the global state what the home screen settles for an event stage: the effects of the photos that are
 /// placed, and the event's ranking rule. It also shows the event's pictures there.

@@ -48,7 +48,6 @@ public:
     float SkillValue = 0;
     int GivingCoinValue = 0;
     int ContinueCount = 0;
-    bool ClearFlag = false;
     /// The stage's combo has been reached at some time in this play.
     bool ComboClearFlag = false;
 

@@ -17,6 +17,7 @@
 #include "puzzle/decor/backdrop.hpp"
 #include "puzzle/photo_effects.hpp"
 #include "puzzle/play_manager.hpp"
+#include "screens/home/areas.hpp"
 #include "stage/loss/dead_zone.hpp"
 
 #include <numeric>
@@ -38,8 +39,7 @@ constexpr int kEventTune = 10;
 
 int tuneOf(int stage) {
     if (stage == Common::kEventStage) return kEventTune;
-    const bool opensArea = stage % 10 == 1;
-    return opensArea ? kFirstStageTune : randomInt(kFirstStageTune, kLastStageTune + 1);
+    return opensArea(stage) ? kFirstStageTune : randomInt(kFirstStageTune, kLastStageTune + 1);
 }
 
 } // namespace

@@ -17,6 +17,7 @@ std::string nameOf(ErrorCode code) {
     case UnknownOperation: return "UnknownOperation";
     case MalformedAnswer: return "MalformedAnswer";
     case StorageFailure: return "StorageFailure";
+    case TooManyRequests: return "TooManyRequests";
     case NotAuthenticated: return "NotAuthenticated";
     case AccountNotFound: return "AccountNotFound";
     case InvalidEmailAddress: return "InvalidEmailAddress";

@@ -20,6 +20,7 @@ enum class ErrorCode : int {
     UnknownOperation = 2002,
     MalformedAnswer = 2003,
     StorageFailure = 2004,
+    TooManyRequests = 2005,
 
     NotAuthenticated = 2100,
     AccountNotFound = 2101,

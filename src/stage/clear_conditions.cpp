@@ -9,6 +9,7 @@
 #include "foundation/text/text.hpp"
 #include "puzzle/chain/draw_line.hpp"
 #include "puzzle/play_manager.hpp"
+#include "screens/home/areas.hpp"
 #include "stage/rules.hpp"
 
 #include <fmt/format.h>
@@ -16,7 +17,6 @@
 namespace morvex {
 namespace {
 
-constexpr int kStagesPerArea = 10;
 /// From this area on, counted from 0, a stage with two targets asks for two kinds of stress.
 constexpr int kFirstAreaOfPairs = 8;
 

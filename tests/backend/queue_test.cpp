@@ -229,7 +229,7 @@ TEST_F(RequestQueue, LastMonthsEventRankingBecomesThePreviousOne) {
     queue().GetLeaderboard("EventRanking1", 0, 100, noteRows);
     queue().GetPreviousRanking("EventRanking1", 0, 100, noteRows);
     drain();
-    clocks().simulateWall(kTestDate + std::chrono::days(30));
+    clocks().simulateWall(kTestDate + std::chrono::days(20));
     queue().UpdatePlayerStatistics("EventRanking1", 60, {}, /*eventId=*/4); // by a game that ran on into May
     queue().GetLeaderboardAroundPlayer("EventRanking1", 1, noteRows);
     queue().GetPrevLeaderboardAroundPlayer("EventRanking1", 1, noteRows);

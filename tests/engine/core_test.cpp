@@ -1,3 +1,4 @@
+#include "engine/animation/tween.hpp"
 #include "engine/core/pool.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/pointer.hpp"
@@ -198,6 +199,56 @@ TEST_F(CoreTest, APooledObjectComesBackOnceAndWithoutItsTimers) {
     seconds(1);
     EXPECT_THAT(taken(), ElementsAre("t disable", "t returned", "t enable", "t taken"));
     EXPECT_NE(&pool.take({}), &first);
+}
+
+TEST_F(CoreTest, APooledObjectComesBackWithoutTheTweensItLeftWith) {
+    scenes().defineTemplate("Things/t", [](Object&) {});
+    ObjectPool pool("Things/t");
+    Object& thing = pool.take({});
+    bool completed = false;
+    tween::moveTo(thing, {5, 0}, {.time = 1, .onComplete = [&] { completed = true; }});
+    seconds(0.5);
+    pool.giveBack(thing);
+    ASSERT_EQ(&pool.take({1, 1}), &thing);
+    seconds(1);
+    EXPECT_EQ(thing.position, (Vec2{1, 1}));
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(CoreTest, AnObjectCannotBecomeItsOwnDescendant) {
+    Object& top = scenes().active().child("top");
+    Object& middle = top.child("middle");
+    Object& bottom = middle.child("bottom");
+    EXPECT_THROW(top.setParent(bottom), std::invalid_argument);
+    EXPECT_THROW(top.setParent(top), std::invalid_argument);
+    EXPECT_EQ(top.parent(), &scenes().active());
+    EXPECT_EQ(scenes().find("top/middle/bottom").get(), &bottom);
+    bottom.setParent(top);
+    EXPECT_EQ(scenes().find("top/bottom").get(), &bottom);
+}
+
+TEST_F(CoreTest, TheTimersOfADestroyedOwnerLetGoOfWhatTheyHoldAtOnce) {
+    Probe& probe = running("a");
+    const auto held = std::make_shared<int>(0);
+    probe.after(60, [held] { ++*held; });
+    probe.object().destroy();
+    frames(1);
+    EXPECT_EQ(held.use_count(), 1);
+    taken();
+}
+
+TEST_F(CoreTest, AProblemThatRecursIsNewOnlyOnceItIsForgotten) {
+    NewProblems printer;
+    reportProblem("every frame");
+    EXPECT_THAT(printer.take(), ElementsAre("every frame"));
+    reportProblem("every frame");
+    EXPECT_THAT(printer.take(), testing::IsEmpty());
+    for (int i = 0; i < 1000; ++i) reportProblem(fmt::format("problem {}", i));
+    EXPECT_EQ(printer.take().size(), 1000u);
+    EXPECT_LE(printer.remembered(), NewProblems::kRemembered);
+    reportProblem("problem 999");
+    reportProblem("every frame");
+    EXPECT_THAT(printer.take(), ElementsAre("every frame"));
 }
 
 TEST_F(CoreTest, PlacesCombineAnchorsTurnsAndScales) {

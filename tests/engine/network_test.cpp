@@ -1,8 +1,10 @@
 #include "engine/net/network.hpp"
+#include "support/certificate.hpp"
 #include "support/engine_test.hpp"
 
 #include <httplib.h>
 
+#include <csignal>
 #include <thread>
 
 namespace morvex {
@@ -12,22 +14,54 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Serves on a free port of the loopback while it lasts.
+class Serving {
+public:
+    explicit Serving(httplib::Server& server) : server_(server), port_(server.bind_to_any_port("127.0.0.1")) {
+        listener_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~Serving() { server_.stop(); }
+
+    int port() const { return port_; }
+
+private:
+    httplib::Server& server_;
+    int port_;
+    std::jthread listener_;
+};
+
 class NetworkTest : public EngineTest {
 protected:
     NetworkTest() {
         using httplib::Request, httplib::Response;
+        // A server that writes to a client that is gone would otherwise end the test.
+        std::signal(SIGPIPE, SIG_IGN);
         server.Get("/echo",
                    [](const Request& in, Response& out) { out.set_content(in.get_param_value("q"), "text/plain"); });
         server.Get("/moved", [](const Request&, Response& out) { out.set_redirect("/echo?q=there"); });
         server.Get("/silent", [this](const Request&, Response&) { released.wait(false); });
-        origin = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
-        listener = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        // Sends nothing until the test lets it, and then finds out whether the client is still there.
+        server.Get("/held", [this](const Request&, Response& out) {
+            out.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+                held = true;
+                sending.wait(false);
+                while (!released && sink.write(".", 1)) std::this_thread::sleep_for(1ms);
+                clientLeft = !released;
+                return false;
+            });
+        });
+        server.Get("/away", [this](const Request&, Response& out) { out.set_redirect(elsewhere + "/echo?q=away"); });
+        server.Get("/up", [](const Request& in, Response& out) {
+            out.set_redirect(fmt::format("https://127.0.0.1:{}/echo?q=up", in.get_param_value("to")));
+        });
+        server.Get("/loop", [](const Request&, Response& out) { out.set_redirect("/loop"); });
     }
     ~NetworkTest() override {
-        released = true;
-        released.notify_all();
-        server.stop();
+        for (auto* flag : {&released, &sending}) {
+            *flag = true;
+            flag->notify_all();
+        }
     }
 
     HttpAnswer get(const std::string& address, HttpLimits limits = {}) {
@@ -43,9 +77,15 @@ protected:
     }
 
     std::atomic<bool> released = false;
+    std::atomic<bool> held = false;
+    std::atomic<bool> sending = false;
+    std::atomic<bool> clientLeft = false;
     httplib::Server server;
-    std::string origin;
-    std::jthread listener;
+    Serving serving{server};
+    std::string origin = fmt::format("http://127.0.0.1:{}", serving.port());
+    // This machine too, but the reach rule knows it only by its plain spellings, so here it stands for another
+    // machine without one being reached.
+    std::string elsewhere = fmt::format("http://127.1:{}", serving.port());
 };
 
 TEST_F(NetworkTest, FetchesEscapedTextAndFollowsRedirects) {
@@ -68,6 +108,29 @@ TEST_F(NetworkTest, EveryFailureIsAnAnswer) {
     EXPECT_THAT(get(origin + "/echo").error, HasSubstr("unreachable"));
 }
 
+TEST_F(NetworkTest, ARedirectLeadsOnlyWhereTheRequestItselfMayGoAndNeverFromHttpsToHttp) {
+    const LoopbackCertificate certificate;
+    certificate.trust();
+    httplib::SSLServer secure(certificate.certificate().c_str(), certificate.key().c_str());
+    secure.Get("/echo", [](const httplib::Request& in, httplib::Response& out) {
+        out.set_content(in.get_param_value("q"), "text/plain");
+    });
+    secure.Get("/down",
+               [&](const httplib::Request&, httplib::Response& out) { out.set_redirect(origin + "/echo?q=1"); });
+    const Serving servingSecurely(secure);
+    const std::string secureOrigin = fmt::format("https://127.0.0.1:{}", servingSecurely.port());
+
+    EXPECT_EQ(get(secureOrigin + "/echo?q=safe").body, "safe");
+    EXPECT_EQ(get(fmt::format("{}/up?to={}", origin, servingSecurely.port())).body, "up");
+    EXPECT_THAT(get(elsewhere + "/echo?q=away").error, HasSubstr("unreachable"));
+    const std::pair<std::string, std::string> refused[] = {
+        {origin + "/away", "may not go"}, {secureOrigin + "/down", "may not go"}, {origin + "/loop", "too many"}};
+    for (const auto& [address, why] : refused) {
+        const HttpAnswer answer = get(address);
+        EXPECT_THAT(answer.error, HasSubstr(why)) << address << " led to " << answer.body;
+    }
+}
+
 TEST_F(NetworkTest, AnAnswerIsDroppedWithItsOwnerAndATransferCanBeBrokenOff) {
     Object& owner = scenes().active().child("Owner");
     network().get(owner, "https://example.invalid/", [] { ADD_FAILURE() << "the owner is gone"; });
@@ -75,7 +138,15 @@ TEST_F(NetworkTest, AnAnswerIsDroppedWithItsOwnerAndATransferCanBeBrokenOff) {
     scenes().endFrame();
     frames(2);
 
-    const HttpTransfer neverAnswered(origin + "/silent", {.timeout = 20min});
+    {
+        const HttpTransfer neverAnswered(origin + "/held", {.timeout = 20min});
+        while (!held) std::this_thread::yield();
+    }
+    sending = true;
+    sending.notify_all();
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!clientLeft && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(clientLeft) << "the transfer went on after it was destroyed";
 }
 
 TEST_F(NetworkTest, OpensOnlyWebPages) {

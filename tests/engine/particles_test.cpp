@@ -1,4 +1,6 @@
+#include "engine/draw/canvas.hpp"
 #include "engine/draw/particles.hpp"
+#include "engine/draw/screen.hpp"
 #include "support/engine_test.hpp"
 
 namespace morvex {
@@ -16,6 +18,14 @@ TEST_F(ParticlesTest, ABurstDiesOutWhileASlowStreamGoesOn) {
     emitter.setActive(false);
     emitter.setActive(true);
     EXPECT_EQ(particles.liveCount(), 20);
+}
+
+TEST_F(ParticlesTest, ParticlesWithoutColoursAreDrawnAsTheyAre) {
+    Object& canvas = scenes().active().child("Canvas").add<Canvas>().object();
+    const auto& particles = canvas.child("Emitter").add<Particles>({.colors = {}, .burst = 3});
+    frames(2);
+    EXPECT_EQ(particles.liveCount(), 3);
+    Screen().draw();
 }
 
 } // namespace

@@ -25,6 +25,24 @@ public:
     void stopAtOnce(DispatcherEvent& event) { event.stopImmediatePropagation(); }
 };
 
+/// Writes its hooks into a log.
+class Duty : public SingletonComponent<Duty> {
+public:
+    explicit Duty(std::vector<std::string>& log) : log_(log) {}
+
+private:
+    void awake() override {
+        if (!CheckInstance()) return;
+        note("awake");
+    }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); }
+    void update() override { note("update"); }
+    void note(std::string_view hook) { log_.push_back(object().name + " " + std::string(hook)); }
+
+    std::vector<std::string>& log_;
+};
+
 using BaseTest = EngineTest;
 
 TEST_F(BaseTest, SceneSingletonsAreFoundBeforeTheirCreationHookAndEndWithTheirScene) {
@@ -56,6 +74,17 @@ TEST_F(BaseTest, PersistentSingletonsKeepTheirFirstCopy) {
     EXPECT_EQ(service->object().name, "Service");
     EXPECT_EQ(Manager::Instance().get(), &*manager);
     EXPECT_TRUE(scenes().active().children().empty());
+}
+
+TEST_F(BaseTest, ADuplicateServiceDoesNothingOnceItHasDestroyedItself) {
+    std::vector<std::string> log;
+    const Ref<Duty> first = scenes().active().child("first").add<Duty>(log);
+    frames(1);
+    scenes().active().child("second").add<Duty>(log);
+    frames(1);
+    EXPECT_EQ(Duty::Instance(), first);
+    EXPECT_FALSE(scenes().find("/second"));
+    EXPECT_THAT(log, ElementsAre("first awake", "first enable", "first start", "first update", "first update"));
 }
 
 TEST_F(BaseTest, DataListenersRunFirstAndOverACopy) {

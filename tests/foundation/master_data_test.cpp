@@ -19,7 +19,7 @@ using testing::HasSubstr;
 using MasterData = EngineTest;
 
 TEST_F(MasterData, EveryBuiltTableLoadsAndAMissingOneIsAClearError) {
-    EXPECT_THAT(masterTableNames(), testing::SizeIs(26));
+    EXPECT_THAT(masterTableNames(), testing::SizeIs(25));
     EXPECT_NO_THROW(GameMasterDataManager::Instance()->loadAll());
     EXPECT_THAT([] { GameMasterDataManager::Instance()->table("Absent"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("tables/Absent.json is missing")));

@@ -104,6 +104,17 @@ TEST_F(HelpTest, ClosingTakesItsPagesAlongAndLeavesTheNextWindowCounted) {
     EXPECT_TRUE(canTap("PlayRuleButton"));
 }
 
+TEST_F(HelpTest, APageThatTheTableLacksIsAProblemAndTheOthersStillOpen) {
+    openHelp();
+    constexpr auto kMissing = static_cast<HelpPage>(99);
+    guarded([] { HelpContoroller::Instance()->open(kMissing); });
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("99")));
+    open("Credit");
+    close("Credit");
+    close("HelpPanel");
+    EXPECT_EQ(gameState().OpenWindowNum(), 0);
+}
+
 TEST_F(HelpTest, ItsPricesAndOddsAreThoseOfTheService) {
     launchAt("Home");
     const auto priceOf = [this](const std::string& catalog, const std::string& item) {

@@ -1,12 +1,15 @@
 #include "backend/events/event_data.hpp"
 #include "bot/field_player.hpp"
+#include "engine/ui/text.hpp"
 #include "foundation/audio/sound_system.hpp"
 #include "foundation/common.hpp"
 #include "foundation/master/cursors.hpp"
+#include "foundation/master/item_records.hpp"
 #include "foundation/master/master_data.hpp"
 #include "foundation/player/user_model.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/text/text.hpp"
+#include "foundation/text/text_manager.hpp"
 #include "screens/home/areas.hpp"
 #include "screens/home/decor.hpp"
 #include "support/fake_speakers.hpp"
@@ -64,6 +67,26 @@ TEST_F(HomeTest, ANewPlayerHasOneStageAndAMapThatStays) {
         swipe(travel);
         expectArea(1);
     }
+}
+
+TEST_F(HomeTest, AChangeOfLanguageRefreshesEveryLabelThatShowsAKey) {
+    launchAt("Home");
+    std::vector<Ref<TextData>> labels;
+    const std::function<void(Object&)> collect = [&](Object& object) {
+        if (auto label = object.get<TextData>()) labels.push_back(std::move(label));
+        for (const auto& child : object.children()) collect(*child);
+    };
+    collect(scenes().active());
+    ASSERT_GT(labels.size(), 100u);
+    const auto shown = [](const Ref<TextData>& label) { return label->object().get<Text>()->text(); };
+    EXPECT_EQ(shown(labels.front()), textOf(labels.front()->TextId()));
+
+    TextManager::Instance()->setLanguage(Languages::English);
+    for (const auto& label : labels) {
+        EXPECT_EQ(shown(label), masterRecord<TextMasterRecord>(label->TextId()).Language[1]) << label->TextId();
+    }
+    TextManager::Instance()->setLanguage(Languages::Japanese);
+    for (const auto& label : labels) EXPECT_EQ(shown(label), textOf(label->TextId()));
 }
 
 TEST_F(HomeTest, MapAndCarouselStepTogetherAsFarAsThePlayerHasCome) {

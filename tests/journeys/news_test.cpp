@@ -1,5 +1,7 @@
 #include "backend/news/news.hpp"
 #include "backend/queue/comm_contoller.hpp"
+#include "engine/draw/bitmap.hpp"
+#include "engine/files/files.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/text/text.hpp"
 #include "support/game_test.hpp"
@@ -75,6 +77,31 @@ TEST_F(NewsJourney, ADeveloperReadsTheMessagesInThePlayersData) {
     }
     EXPECT_THAT(messages, ElementsAre("総務\n健康診断", "件名だけ\n"));
     shot("messages");
+}
+
+TEST_F(NewsJourney, AMessageShowsNoPictureFromOutsideTheGame) {
+    Bitmap magenta(16, 16);
+    std::fill(magenta.row(0), magenta.row(16), Bitmap::pack(Color::hex(0xff00ff)));
+    magenta.savePng(profile / "planted.png");
+    const auto climb = std::filesystem::relative(profile / "planted", dataPath("Inline")).string();
+    const std::string message = fmt::format("総務:<sprite name={}>", climb);
+    writeSettings(R"({"developer": true})");
+    launchAt("Home", [&] {
+        CommContoller::Instance()->UpdateUserData({{"Messege", message}}, Permission::Private, {});
+    });
+    tap("NoticeButton");
+    tap("MessageButton");
+    tap("ReceiveButton");
+    settle();
+    tap("ViewButton");
+    settle();
+    EXPECT_TRUE(sees(climb)) << "the tag stays as it was written";
+    shot("messages_climbing");
+    game().shot(profile / "screen.png");
+    const auto screen = Bitmap::decode(*readFile(profile / "screen.png"));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(std::count(screen->row(0), screen->row(screen->height()), magenta.row(0)[0]), 0);
+    EXPECT_THROW(dataPath("Inline/" + climb), std::invalid_argument) << "no reader of the data folder leaves it";
 }
 
 } // namespace

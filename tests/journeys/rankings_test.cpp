@@ -1,5 +1,6 @@
 #include "backend/queue/comm_contoller.hpp"
 #include "backend/queue/connection.hpp"
+#include "engine/draw/bitmap.hpp"
 #include "engine/files/files.hpp"
 #include "engine/files/profile.hpp"
 #include "engine/input/pointer.hpp"
@@ -10,6 +11,7 @@
 #include "support/game_test.hpp"
 #include "support/service_player.hpp"
 
+#include <SDL.h>
 #include <httplib.h>
 
 namespace morvex {
@@ -191,27 +193,40 @@ TEST_F(ExternalRankingJourney, ShowsThePlayerBetweenTheFirstAndTheNext) {
     shot("ranking_external");
 }
 
-TEST_F(ExternalRankingJourney, AnIconComesOnlyFromTheWebAndOnlyIfItIsASmallPicture) {
+TEST_F(ExternalRankingJourney, AnIconComesOnlyFromTheWebAndOnlyIfItIsASmallPng) {
     const std::filesystem::path file = dataPath() / "Icons/beer.png";
     const std::string png = *readFile(file);
+    Bitmap(200, 200).savePng(profile / "large.png");
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    SDL_SaveBMP(surface.get(), (profile / "icon.bmp").c_str());
+    const std::map<std::string, std::string> served = {{"small", png},
+                                                       {"huge", png + std::string(1 << 20, ' ')},
+                                                       {"large", *readFile(profile / "large.png")},
+                                                       {"bitmap", *readFile(profile / "icon.bmp")}};
     httplib::Server server;
     server.Get("/(.*)", [&](const httplib::Request& request, httplib::Response& answer) {
-        const std::string wanted = request.matches[1];
-        answer.set_content(wanted == "small" ? png : wanted == "huge" ? png + std::string(1 << 20, ' ') : wanted, "");
+        const auto found = served.find(request.matches[1]);
+        answer.set_content(found != served.end() ? found->second : request.matches[1].str(), "");
     });
     const std::string origin = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
     const std::jthread listener([&] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
 
+    const auto icon = [] { return scenes().find("Center/Icon")->get<Image>()->picture.name(); };
     const auto iconAfter = [&](const std::string& address) {
         deliver(service::Json::array({order("私", 1, true, address)}));
         while (network().isBusy()) frames(1);
-        return scenes().find("Center/Icon")->get<Image>()->picture.name();
+        settle();
+        return icon();
     };
-    for (const std::string& address : {"file://" + file.string(), origin + "huge", origin + "words"}) {
+    for (const std::string& address :
+         {"file://" + file.string(), origin + "huge", origin + "words", origin + "large", origin + "bitmap"}) {
         EXPECT_EQ(iconAfter(address), "Icons/person") << address;
     }
-    EXPECT_EQ(iconAfter(origin + "small"), origin + "small");
+    iconAfter(origin + "small");
+    waitUntil([&] { return icon() == origin + "small"; }, "the icon");
+    shot("ranking_external_icon");
     server.stop();
 }
 

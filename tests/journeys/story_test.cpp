@@ -23,6 +23,10 @@ using testing::ElementsAre;
 constexpr int kCaptionedSteps = 37;
 constexpr std::string_view kVoices = "Sounds/Voice/";
 
+float voiceLength(int id) {
+    return audio().clip(masterTable<VoiceMasterRecord>().Find(id)->AudioClip).length;
+}
+
 class StoryTest : public GameTest {
 protected:
     void open(const std::string& scene, const std::function<void()>& prepare = {}) {
@@ -95,7 +99,7 @@ TEST_F(StoryTest, APatientReaderHearsEveryLineToItsEndAndTheComicLeavesByItself)
             [&] {
                 for (const int id : voices()) {
                     EXPECT_GE(clocks().now() + 0.05, silentFrom) << id << " cuts the line before it";
-                    silentFrom = clocks().now() + VoiceManager::GetSoundLength(id);
+                    silentFrom = clocks().now() + voiceLength(id);
                     heard.push_back(id);
                 }
                 return hintShows();
@@ -167,7 +171,7 @@ TEST_F(StoryTest, TheFirstLayoutsPlayerRunsTheScriptWithItsOwnViewsAndNoPauses) 
     const Vec2& camera = parts.cam->object().position;
 
     player.OndebugPage(3);
-    seconds(VoiceManager::GetSoundLength(471) + 0.1);
+    seconds(voiceLength(471) + 0.1);
     EXPECT_THAT(voices(), ElementsAre(471, 472));
     EXPECT_EQ(camera, (Vec2{400, 600}));
 

@@ -92,6 +92,22 @@ TEST_P(SkillStrengthTest, ADeletedLineTakesARowForEachStrength) {
     }
 }
 
+TEST_F(SkillTest, AStrengthBeyondThreeEndsTheSkillWithNoEffect) {
+    for (const auto& [slot, strength] :
+         {std::pair{4, &GameSystemManager::ChangeColorSkillValue}, {5, &GameSystemManager::DeleteLineSkillValue}}) {
+        begin(slot);
+        heap();
+        gameState().*strength = 4;
+        press();
+        waitForGame();
+        RespawnPointController::Instance()->Stop();
+        seconds(2);
+        EXPECT_EQ(game().blocks().size(), 20u);
+        EXPECT_EQ(count(&Driver::BlockSeen::kind, 5), 1);
+        EXPECT_EQ(game().play()->score, 0);
+    }
+}
+
 TEST_F(SkillTest, ATappedBombErasesItsNeighboursOnce) {
     for (const int stage : kStages) {
         SCOPED_TRACE(stage);

@@ -1,5 +1,6 @@
 #include "service/client/client.hpp"
 #include "service/test_data.hpp"
+#include "support/certificate.hpp"
 #include "support/server_process.hpp"
 #include "support/service_player.hpp"
 #include "support/temp_folder.hpp"
@@ -51,22 +52,17 @@ TEST(Server, BeingKilledDuringWritesLosesNoAnsweredCall) {
 
 TEST(Server, SpeaksTlsOnlyToClientsThatTrustItsCertificate) {
     TempFolder folder;
-    const std::string certificate = folder.path() / "cert.pem", key = folder.path() / "key.pem";
-    const auto makeCertificate =
-        fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
-                    "-addext subjectAltName=IP:127.0.0.1 -out {} -keyout {} 2>/dev/null",
-                    certificate, key);
-    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
-    const ServerProcess server(folder.path() / "db", {"--data", kTestData, "--cert", certificate, "--key", key});
+    const LoopbackCertificate certificate;
+    const ServerProcess server(folder.path() / "db",
+                               {"--data", kTestData, "--cert", certificate.certificate(), "--key", certificate.key()});
     const auto logIn = [&] {
         const Json request = {{"operation", "LoginWithDevice"}, {"arguments", kDevice}};
         return Json::parse(openTransport(server.address(), "")->exchange(request.dump()))["code"].get<ErrorCode>();
     };
 
     EXPECT_EQ(logIn(), ServiceUnavailable);
-    ::setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    certificate.trust();
     EXPECT_EQ(logIn(), Success);
-    ::unsetenv("SSL_CERT_FILE");
 }
 
 TEST(Transport, ADamagedFileOrMissingContentIsReportedAndTheFileLeftAlone) {

@@ -177,6 +177,31 @@ TEST_P(Operations, ACallIdIsCarriedOutOnceForEachAccount) {
     EXPECT_EQ(ren.balance("MF"), 6);
 }
 
+TEST_P(Operations, OnlyAnswersOfChangesAreKeptAndAPlayersDataStaysTheSizeOfASave) {
+    const auto save = [](const std::string& key, std::size_t size) {
+        return Json{{"data", {{key, std::string(size, 'x')}}}, {"permission", 0}};
+    };
+    aoi.call("UpdateUserData", save("a", 30'000), "write a");
+    const Json firstRead = aoi.call("GetUserData", {{"keys", {"a"}}}, "read");
+    aoi.call("UpdateUserData", save("a", 10), "write a again");
+    EXPECT_NE(aoi.call("GetUserData", {{"keys", {"a"}}}, "read"), firstRead) << "a read's answer was kept";
+    const Json inventory = aoi.call("GetUserInventory", Json::object(), "before a consume");
+    aoi.credit(5, "MF");
+    EXPECT_EQ(aoi.call("GetUserInventory", Json::object(), "before a consume"), inventory)
+        << "what a consume's retry reads";
+    aoi.call("UpdateUserData", save("b", 30'000));
+    EXPECT_EQ(aoi.send("UpdateUserData", save("c", 40'000))["code"], DataLimitExceeded);
+    aoi.call("UpdateUserData", save("b", 60'000));
+}
+
+TEST_P(Operations, TheServiceFileIsOnlyForItsOwner) {
+    aoi.credit(1, "MF");
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(file.status().permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file.path();
+}
+
 TEST_P(Operations, TitleDataAndNewsComeFromTheContent) {
     const Json data = aoi.call("GetTitleData", {{"keys", {"Maintenance", "EventDatas", "GachaOdds", "none"}}})["data"];
     EXPECT_EQ(data.size(), 3u);
@@ -210,9 +235,17 @@ TEST_P(Operations, BadInputGetsItsCodeAndChangesNothing) {
         {"UpdateDisplayName", {{"displayName", "あい"}}, InvalidParams},
         {"UpdateDisplayName", {{"displayName", "123456789😀"}}, InvalidParams},
         {"UpdateDisplayName", {{"displayName", "ab\ncd"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "ab\u0085cd"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "aoi\u200b"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "\u202eiao"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "a\u2066oi\u2069"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "ao\u00adi"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "aoi\U000e0041"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "\ufeffaoi"}}, InvalidParams},
         {"AddUsernamePassword", registration(aoi, "aoi at example.com"), InvalidEmailAddress},
         {"AddUsernamePassword", registration(aoi, "aoi@example.com", "short"), InvalidPassword},
         {"UpdateUserData", save({{"a", "fine"}, {"b", std::string(300'000, 'x')}}), DataLimitExceeded},
+        {"UpdateUserData", save({{"a", std::string(40'000, 'x')}, {"b", std::string(40'000, 'x')}}), DataLimitExceeded},
         {"UpdateUserData", save({{"a", "fine"}, {"b", 1}}), InvalidParams},
         {"UpdatePlayerStatistics", {{"statistics", {{{"name", "Naps"}, {"value", 1}}}}}, StatisticNotFound},
     };

@@ -16,6 +16,8 @@ public:
     ~ServerProcess() { kill(); }
 
     const std::string& address() const { return address_; }
+    int port() const { return std::stoi(address_.substr(address_.rfind(':') + 1)); }
+    int pid() const { return pid_; }
 
     /// With SIGKILL: the server gets no chance to tidy up.
     void kill();

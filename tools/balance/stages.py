@@ -180,15 +180,6 @@ def select_text_master(stages):
     yield [EVENT_STAGE, "イベントステージ", "ランキング上位をめざそう", "ゲームオーバーまでの記録で勝負！", "", "", ""]
 
 
-def stage_summary(stages):
-    yield ["id", "name", "clearScore", "clearCombo", "clearBlock_1", "clearBlock_2", "stress_MinNum", "stress_MaxNum",
-           "stress_Appearance", "clear_Skill", "clear_Skill_Count", "description",
-           *(f"clear_Score_SP{n}" for n in (1, 2, 3))]
-    for stage in stages:
-        yield [stage.id, stage.name, stage.score, stage.combo, *stage.counts[:2], stage.kinds[0], stage.kinds[-1],
-               len(stage.kinds), stage.skill_uses > 0, stage.skill_uses, "／".join(stage.conditions()), *stage.medals()]
-
-
 def stress_master(stages):
     yield ["id", "area", *(f"{column}_{n}" for n in range(1, 7) for column in ("name", "enemyID"))]
     for stage in stages[::STAGES_PER_AREA]:
@@ -208,7 +199,6 @@ def main():
     write("StageMaster", stage_master(stages))
     write("clear_bonus", clear_bonus(stages))
     write("SelectTextMaster", select_text_master(stages))
-    write("Stage", stage_summary(stages))
     write("StressMaster", stress_master(stages))
 
 

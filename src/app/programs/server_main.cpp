@@ -17,6 +17,9 @@ int main(int argc, char** argv) try {
     using namespace morvex::service;
     std::filesystem::path database, dataFolder = dataFolderOfProgram();
     ServerOptions options;
+    Limits limits;
+    auto& connections = options.limits;
+    int requestMs = static_cast<int>(connections.requestTime.count()), failuresKeptS = 0;
 
     CLI::App app("Shares Morvex's accounts, saves and rankings between devices.", "morvex-server");
     app.set_version_flag("--version", "morvex-server " MORVEX_VERSION);
@@ -26,9 +29,30 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
     auto* certificate = app.add_option("--cert", options.certificate, "A PEM certificate chain; turns TLS on");
     certificate->needs(app.add_option("--key", options.key, "The certificate's private key")->needs(certificate));
-    CLI11_PARSE(app, argc, argv);
+    app.add_flag("--plain-beyond-loopback", options.plainBeyondLoopback,
+                 "Listen beyond the loopback without TLS, where anyone on the way can read and take over accounts");
 
-    GameService service(database, Content::load(dataFolder));
+    // What one peer may take. The defaults fit a group of friends; the tests set them small.
+    const auto limit = [&](const char* name, auto& value, const char* what) {
+        app.add_option(name, value, what)->check(CLI::PositiveNumber)->capture_default_str()->group("Limits");
+    };
+    limit("--request-ms", requestMs, "Time for one connection's request and answer, in milliseconds");
+    limit("--header-bytes", connections.headerBytes, "Bytes of a request's header");
+    limit("--connections", connections.connections, "Connections open at once");
+    limit("--connections-per-address", connections.connectionsPerAddress, "Connections open at once from one address");
+    limit("--accounts-per-minute", limits.accountsPerAddressPerMinute, "Accounts made from one address in a minute");
+    limit("--password-failures-per-address", limits.passwordFailuresPerAddress,
+          "Wrong passwords from one address before it waits");
+    limit("--password-failures-per-email", limits.passwordFailuresPerEmail,
+          "Wrong passwords for one e-mail address before it waits");
+    failuresKeptS = static_cast<int>(limits.failuresKept.count());
+    limit("--password-wait-s", failuresKeptS, "How long a wrong password counts, in seconds");
+    limit("--password-checks", limits.passwordChecksAtOnce, "Passwords checked at once");
+    CLI11_PARSE(app, argc, argv);
+    connections.requestTime = std::chrono::milliseconds(requestMs);
+    limits.failuresKept = std::chrono::seconds(failuresKeptS);
+
+    GameService service(database, Content::load(dataFolder), {}, limits);
     HttpServer server(service, options);
     fmt::print("listening on {}\n", server.address());
     std::fflush(stdout);

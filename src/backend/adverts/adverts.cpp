@@ -79,7 +79,7 @@ void VideoAdController::giveMusicBack() {
 }
 
 void BannerAdController::awake() {
-    SingletonComponent::awake();
+    if (!CheckInstance()) return;
     scenes().onLoaded(*this, &BannerAdController::followScene);
     followScene();
 }

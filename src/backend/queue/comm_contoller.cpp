@@ -17,7 +17,7 @@ bool isBeyondRetry(ErrorCode code) {
 } // namespace
 
 void CommContoller::awake() {
-    SingletonComponent::awake();
+    if (!CheckInstance()) return;
     SetStressImage();
     HideUI();
 }

@@ -12,7 +12,15 @@ namespace {
 using namespace std::chrono_literals;
 using Pace = service::Client::Pace;
 
+/// The device id is the account, and each call carries it or a token: off this machine only TLS may carry them.
+void refusePlainTextElsewhere(const std::string& location) {
+    const auto address = WebAddress::parse(location);
+    if (address && address->scheme == "http" && !address->isLoopback())
+        throw std::runtime_error(location + ": a service on another machine is spoken to over https only");
+}
+
 std::unique_ptr<service::FaultyTransport> open(const ServiceConnection::Options& options) {
+    refusePlainTextElsewhere(options.location);
     service::Sources sources{.dropSeed = options.seed};
     if (options.simulated) sources.wallClock = [&clock = clocks()] { return clock.wallNow(); };
     const std::string location =

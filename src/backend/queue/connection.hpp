@@ -11,7 +11,7 @@ namespace morvex {
 class ServiceConnection : public Referable {
 public:
     struct Options {
-        /// A server's address or a database file; empty for the profile's own file.
+        /// A server's address or a database file; empty for the profile's own file. Plain http only on this machine.
         std::string location;
         /// For the driver and the tests: every answer takes one frame, and the service follows the game's wall clock.
         bool simulated = false;

@@ -13,6 +13,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr HttpLimits kIconLimits{.maxBytes = 512 << 10};
+// The row shows its icon reduced, as it does the game's own pictures, which have about twice its pixels; a picture
+// of more would be reduced further, so the rest would only take memory.
+constexpr float kIconDetail = 2;
 constexpr int kBlankScoreLength = 44;
 
 void showOrder(RankingView& row, const OrderDto* order) {
@@ -42,11 +45,23 @@ void RankingView::SetRankingView(std::string name, int rankNumber, int score, co
     parts_.score->setText(std::to_string(score));
     iconUrl_ = iconUrl;
     const auto showIcon = [this, iconUrl](const HttpAnswer& answer) {
-        if (!answer.ok() || iconUrl != iconUrl_) return;
-        const Picture icon(iconUrl, [bytes = answer.body] { return bytes; });
-        if (icon.load()) parts_.icon->picture = icon;
+        if (answer.ok() && iconUrl == iconUrl_) decode(answer.body);
     };
     network().get(*this, iconUrl, showIcon, kIconLimits);
+}
+
+void RankingView::decode(const std::string& bytes) {
+    const Vec2 largest = parts_.icon->object().size * kIconDetail;
+    const auto size = Bitmap::pngSize(bytes);
+    if (!size || size->x > largest.x || size->y > largest.y) return;
+    decodingUrl_ = iconUrl_;
+    decoding_ = std::async(std::launch::async, [bytes] { return Bitmap::decodePng(bytes); });
+}
+
+void RankingView::update() {
+    if (!decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    auto bitmap = decoding_.get();
+    if (bitmap && decodingUrl_ == iconUrl_) parts_.icon->picture = Picture(decodingUrl_, std::move(*bitmap));
 }
 
 void RankingView::RankingClear() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/draw/bitmap.hpp"
 #include "foundation/base/singleton.hpp"
 
+#include <future>
 #include <optional>
 
 namespace morvex {
@@ -36,13 +38,20 @@ public:
     };
     explicit RankingView(Setup parts) : parts_(std::move(parts)) {}
 
-    /// The icon follows when it has been fetched. If that fails, the row keeps the picture it has.
+    /// The icon follows when it has been fetched and decoded beside the frame: a PNG only, of no more pixels than
+    /// the row can show. Otherwise the row keeps the picture it has.
     void SetRankingView(std::string name, int rankNumber, int score, const std::string& iconUrl);
     void RankingClear();
 
 private:
+    void update() override;
+    void decode(const std::string& bytes);
+
     Setup parts_;
     std::string iconUrl_;
+    /// Of the address in iconUrl_, unless that changed since.
+    std::future<std::optional<Bitmap>> decoding_;
+    std::string decodingUrl_;
 };
 
 /// The player between two others in an outside service's ranking. The game never asks for such a result, so only

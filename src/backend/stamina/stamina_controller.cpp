@@ -45,7 +45,7 @@ std::optional<WallTime> fromLocalText(const std::string& text) {
 } // namespace
 
 void StaminaController::awake() {
-    SingletonComponent::awake();
+    if (!CheckInstance()) return;
     Sound::onClearStamp()(*this, [this] { SkillUsedFlag = true; });
     application().onPause(*this, &StaminaController::writePreferences);
 }

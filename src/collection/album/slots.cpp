@@ -13,18 +13,13 @@
 namespace morvex {
 namespace {
 
-constexpr int kNoEffect = 0;
-/// Does nothing in a play, but puts the rules back to their defaults when it is passed on.
-constexpr int kPlainEffect = 1;
-constexpr int kLastEffect = 17;
-
 bool holdsPhoto(int slot) {
-    return gameState().SetPhotoImage_[slot] || gameState().PhotoEffectNum_[slot] != kNoEffect;
+    return gameState().SetPhotoImage_[slot] || gameState().PhotoEffectNum_[slot] != kNoPhotoEffect;
 }
 
 // The table finds no key 0; to the player, none and the plain effect are the same.
 const std::string& effectName(int slot) {
-    return masterRecord<PhotoEffectNameRecord>(std::max(gameState().PhotoEffectNum_[slot], kPlainEffect)).name;
+    return masterRecord<PhotoEffectNameRecord>(std::max(gameState().PhotoEffectNum_[slot], kPlainPhotoEffect)).name;
 }
 
 } // namespace
@@ -46,7 +41,7 @@ void PhotoSlots::OnTouchView1(PhotoTile& tile) {
     if (std::ranges::count(SetPhotoObject, Ref<PhotoTile>(tile)) > 0) return Sound::PlaySE_CloseWindow();
     Sound::PlaySE_Skill_Set();
     SetImageChange(*setImageFlag, &tile);
-    if (tile.photo().Effect != kPlainEffect) UpdatePhotoSet(tile.photo());
+    if (tile.photo().Effect != kPlainPhotoEffect) UpdatePhotoSet(tile.photo());
     disarm();
 }
 
@@ -55,7 +50,8 @@ void PhotoSlots::UpdatePhotoSet(const Photo& photo) const {
 }
 
 void PhotoSlots::SetPhotoEffect(int effect) const {
-    if (effect >= kNoEffect && effect <= kLastEffect) EventRuleNumChangeController::OnNum(effect, setImageFlag);
+    if (effect >= kNoPhotoEffect && effect <= kLastPhotoEffect)
+        EventRuleNumChangeController::OnNum(effect, setImageFlag);
 }
 
 void PhotoSlots::SetImageChange(int slot, PhotoTile* tile) {
@@ -67,21 +63,21 @@ void PhotoSlots::SetImageChange(int slot, PhotoTile* tile) {
     }
     state.SetPhotoImage_[slot] = tile ? tile->FilePass() : Picture{};
     state.SetPhotoID_[slot] = tile ? tile->photo().IDName : std::string();
-    state.PhotoEffectNum_[slot] = kNoEffect;
+    state.PhotoEffectNum_[slot] = kNoPhotoEffect;
     // A play takes the current effect for present, so it may not outlast the last photo that has it.
-    if (std::ranges::count(state.PhotoEffectNum_, state.PhotoEffectNum) == 0) state.PhotoEffectNum = kNoEffect;
+    if (std::ranges::count(state.PhotoEffectNum_, state.PhotoEffectNum) == 0) state.PhotoEffectNum = kNoPhotoEffect;
 }
 
 void PhotoSlots::ResetImage(int slot) {
     SetImageChange(slot, nullptr);
-    gameState().PhotoEffectNum = kNoEffect;
+    gameState().PhotoEffectNum = kNoPhotoEffect;
     disarm();
 }
 
 void PhotoSlots::SetImageFlagReset() {
     for (int slot = 0; slot < kPhotoSlots; ++slot) ResetImage(slot);
     Collection_BuyPhoto::Instance()->BuyPanelFadeOut();
-    SetPhotoEffect(kPlainEffect);
+    SetPhotoEffect(kPlainPhotoEffect);
 }
 
 void PhotoSlots::holdOnly(std::span<const Ref<PhotoTile>> tiles) {

@@ -43,6 +43,8 @@ void Component::retire() {
     if (std::exchange(retired_, true)) return;
     doomed_ = true;
     stop();
+    // What a timer holds may itself hold objects, which should end with their owner rather than when it would be due.
+    cancelTimers();
     if (awake_) guarded([&] { onDestroy(); });
 }
 

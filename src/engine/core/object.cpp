@@ -2,6 +2,8 @@
 
 #include "engine/core/scenes.hpp"
 
+#include <stdexcept>
+
 namespace morvex {
 
 Transform Object::localTransform() const {
@@ -32,6 +34,9 @@ Object& Object::child(std::string childName, const Placement& placement) {
 }
 
 void Object::setParent(Object& parent) {
+    for (const Object* above = &parent; above; above = above->parent_) {
+        if (above == this) throw std::invalid_argument(path() + " cannot go under itself or its own children");
+    }
     parent.children_.push_back(detach());
     parent_ = &parent;
     propagateActivity();

@@ -1,5 +1,7 @@
 #include "engine/core/pool.hpp"
 
+#include "engine/animation/tween.hpp"
+
 namespace morvex {
 namespace {
 
@@ -27,6 +29,7 @@ void ObjectPool::giveBack(Object& object) {
     if (std::ranges::find(spare_, &object, &Ref<Object>::get) != spare_.end()) return;
     spare_.emplace_back(object);
     object.setActive(false);
+    tween::stop(object);
     for (const auto& component : object.components()) component->cancelTimers();
     tell(object, &Poolable::OnReturnedToPool);
 }

@@ -21,7 +21,8 @@ public:
     explicit ObjectPool(std::string templatePath) : templatePath_(std::move(templatePath)) {}
 
     Object& take(Vec2 position);
-    /// Deactivates the object and cancels its components' timers. Giving it back twice does nothing.
+    /// Deactivates the object, ends its tweens where they are and cancels its components' timers. Giving it back twice
+    /// does nothing.
     void giveBack(Object& object);
 
 private:

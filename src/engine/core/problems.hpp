@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <string>
 #include <vector>
@@ -12,6 +13,20 @@ void reportProblem(std::string problem);
 
 /// The problems since the last call, each once.
 std::vector<std::string> takeProblems();
+
+/// Takes the problems and passes on those that are new, so that a problem that recurs every frame is printed once. It
+/// remembers only the latest ones, since a game that runs for days may word a problem in ever new ways.
+class NewProblems {
+public:
+    static constexpr std::size_t kRemembered = 200;
+
+    std::vector<std::string> take();
+    std::size_t remembered() const { return recent_.size(); }
+
+private:
+    /// The one seen last at the back.
+    std::deque<std::string> recent_;
+};
 
 /// Runs a handler; an error that it raises becomes a problem and the frame goes on.
 template <class Handler>

@@ -1,6 +1,7 @@
 #include "engine/core/runtime.hpp"
 
 #include <cxxabi.h>
+#include <stdexcept>
 
 namespace morvex {
 namespace {
@@ -63,7 +64,10 @@ std::string typeName(const std::type_info& type) {
 
 std::filesystem::path dataPath(const std::filesystem::path& relative) {
     static const auto folder = findDataFolder();
-    return folder / relative.relative_path();
+    const auto inside = relative.relative_path().lexically_normal();
+    if (!inside.empty() && *inside.begin() == "..")
+        throw std::invalid_argument("outside the data folder: " + relative.string());
+    return folder / inside;
 }
 
 } // namespace morvex

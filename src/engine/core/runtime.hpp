@@ -59,7 +59,8 @@ T& runWide() {
 /// A class's name without its namespace.
 std::string typeName(const std::type_info& type);
 
-/// A file packaged with the game. The data folder lies beside the program or one folder up; throws if there is none.
+/// A file packaged with the game. The data folder lies beside the program or one folder up; throws if there is none,
+/// and std::invalid_argument for a path that climbs out of it.
 std::filesystem::path dataPath(const std::filesystem::path& relative = {});
 
 } // namespace morvex

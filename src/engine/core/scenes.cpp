@@ -156,4 +156,10 @@ Object& instantiate(std::string_view path, Vec2 position, Ref<Object> parent) {
     return instantiate(named, position, std::move(parent));
 }
 
+void preloadPictures(std::string_view path, Object& holder) {
+    Object& shelf = holder.child("Preloaded");
+    shelf.setActive(false);
+    instantiate(path, {}, shelf);
+}
+
 } // namespace morvex

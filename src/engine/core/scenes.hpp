@@ -81,4 +81,8 @@ Object& instantiate(const Layout& layout, Vec2 position = {}, Ref<Object> parent
 /// The same from the template under a resource path. Of a missing one comes a problem and a bare object.
 Object& instantiate(std::string_view path, Vec2 position = {}, Ref<Object> parent = {});
 
+/// Has the pictures of a template decoded with the scene's, for as long as `holder` lasts, so that its first copy does
+/// not decode them in the middle of a frame. It keeps a copy under `holder` that never wakes.
+void preloadPictures(std::string_view path, Object& holder);
+
 } // namespace morvex

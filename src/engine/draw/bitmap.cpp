@@ -10,6 +10,18 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr std::uint32_t kOpaque = 0xff000000;
+// The signature, and the length and type of the first chunk, which must be the header.
+constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, 4)) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+SDL_RWops* readerOf(std::string_view bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 } // namespace
 
@@ -29,7 +41,20 @@ Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
-    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
+    const Surface surface(IMG_Load_RW(readerOf(bytes), true));
+    if (!surface) return {};
+    return Bitmap(*surface);
+}
+
+std::optional<Vec2> Bitmap::pngSize(std::string_view bytes) {
+    if (bytes.size() < kPngStart.size() + 8 || !bytes.starts_with(kPngStart)) return std::nullopt;
+    return Vec2{static_cast<float>(bigEndianAt(bytes, 16)), static_cast<float>(bigEndianAt(bytes, 20))};
+}
+
+std::optional<Bitmap> Bitmap::decodePng(std::string_view bytes) {
+    if (!pngSize(bytes)) return std::nullopt;
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> reader(readerOf(bytes), SDL_RWclose);
+    const Surface surface(IMG_LoadPNG_RW(reader.get()));
     if (!surface) return {};
     return Bitmap(*surface);
 }

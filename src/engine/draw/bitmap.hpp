@@ -22,6 +22,11 @@ public:
 
     /// Nothing if the bytes are no picture.
     static std::optional<Bitmap> decode(std::string_view bytes);
+    /// The width and height that a PNG's header declares, read without decoding anything; nothing for bytes that don't
+    /// begin as a PNG. A small file may declare a huge picture, so this is what to judge before decoding.
+    static std::optional<Vec2> pngSize(std::string_view bytes);
+    /// Like decode, but only a PNG: nothing for any other format that the decoder knows.
+    static std::optional<Bitmap> decodePng(std::string_view bytes);
     static std::uint32_t pack(Color color);
 
     int width() const { return width_; }

@@ -5,6 +5,7 @@
 #include "engine/draw/fonts.hpp"
 #include "engine/draw/painter.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 namespace morvex {
@@ -25,6 +26,11 @@ bool isInWord(char32_t code) {
     return code < 0x80 && std::isgraph(static_cast<int>(code));
 }
 
+/// Letters, digits and underscores: a picture's name can't reach outside its folder.
+bool isPlainWord(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
     return kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos &&
            !((isInWord(before) || before == kPicture) && isInWord(after));
@@ -37,9 +43,10 @@ Paragraph::Paragraph(std::string_view text, bool rich) {
         const std::size_t open = text.find(kSpriteTag);
         const std::size_t close = text.find('>', open);
         if (close == text.npos) break;
-        append(text.substr(0, open));
-        const std::size_t name = open + kSpriteTag.size();
-        letters_.push_back({kPicture, kPictureSide, "Inline/" + std::string(text.substr(name, close - name))});
+        const std::string_view name = text.substr(open + kSpriteTag.size(), close - open - kSpriteTag.size());
+        // A tag that names no plain picture stays as it was written.
+        append(text.substr(0, isPlainWord(name) ? open : close + 1));
+        if (isPlainWord(name)) letters_.push_back({kPicture, kPictureSide, "Inline/" + std::string(name)});
         text.remove_prefix(close + 1);
     }
     append(text);

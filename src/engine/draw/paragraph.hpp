@@ -13,7 +13,8 @@ class Painter;
 /// small kana start no line, opening brackets end none, and Latin words and numbers stay whole.
 class Paragraph {
 public:
-    /// With `rich`, `<sprite name=X>` stands for the picture "Inline/X".
+    /// With `rich`, `<sprite name=X>` stands for the picture "Inline/X", where X is a plain word of letters, digits and
+    /// underscores; any other tag is shown as it stands.
     Paragraph(std::string_view text, bool rich);
 
     /// The characters that no font has. A box stands in for each.

@@ -21,7 +21,7 @@ void Particles::emit(int count) {
         const float heading = drawFrom(direction);
         particles_.push_back({.position = {randomFloat(area.min.x, area.max.x), randomFloat(area.min.y, area.max.y)},
                               .velocity = Transform::of({}, heading).xAxis * drawFrom(speed),
-                              .color = randomOf(colors),
+                              .color = colors.empty() ? Color{} : randomOf(colors),
                               .size = drawFrom(size),
                               .degrees = spin.low == spin.high ? 0 : heading,
                               .spin = drawFrom(spin),

@@ -15,7 +15,7 @@ struct ParticleStyle {
 
     Picture picture;
     Sorting sorting;
-    /// Each particle takes one of them.
+    /// Each particle takes one of them; without any, particles are white.
     std::vector<Color> colors{Color{}};
     /// Sent out at once, whenever the object is shown.
     int burst = 0;

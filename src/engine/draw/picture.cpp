@@ -97,6 +97,9 @@ Picture::Picture(const std::string& path) {
 Picture::Picture(std::string name, Loader loader)
     : source_(std::make_shared<Source>(Source{std::move(name), std::move(loader)})) {}
 
+Picture::Picture(std::string name, Bitmap bitmap)
+    : source_(std::make_shared<Source>(Source{.name = std::move(name), .bitmap = std::move(bitmap)})) {}
+
 bool Picture::exists(const std::string& path) {
     std::error_code unreadable;
     return std::filesystem::is_regular_file(fileOf(path), unreadable);

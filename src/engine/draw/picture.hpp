@@ -24,6 +24,8 @@ public:
     Picture(const char* path) : Picture(std::string(path)) {}
     /// From an archive or the network. A failure is no problem by itself: ask load().
     Picture(std::string name, Loader loader);
+    /// Decoded already, for instance beside the frame.
+    Picture(std::string name, Bitmap bitmap);
 
     /// Whether a resource path names a picture.
     static bool exists(const std::string& path);

@@ -5,7 +5,9 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <mutex>
 #include <regex>
+#include <variant>
 
 namespace morvex {
 namespace {
@@ -14,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 // Connecting is the one step that can't be broken off, so this is also the longest that quitting may wait.
 constexpr std::chrono::milliseconds kLongestConnect = std::chrono::seconds(3);
+constexpr int kMostRedirects = 5;
 
 std::string lowered(std::string text) {
     for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -55,34 +58,74 @@ std::string escapeUrl(std::string_view text) {
     return escaped;
 }
 
+/// The steps of one GET, from its address through each redirect. A redirect is taken only where the request itself
+/// could have gone, and never from https down to http.
 struct HttpTransfer::Connection {
-    Connection(const WebAddress& address, HttpLimits allowed)
-        : client(address.scheme + "://" + address.host + address.port), target(address.target), limits(allowed) {
-        client.set_connection_timeout(std::min(limits.timeout, kLongestConnect));
-        client.set_read_timeout(limits.timeout);
-        client.set_write_timeout(limits.timeout);
-        client.set_follow_location(true);
-        client.set_url_encode(false);
-    }
+    Connection(WebAddress address, HttpLimits allowed) : first(std::move(address)), limits(allowed) {}
 
     HttpAnswer get() {
+        if (!mayReach(first)) return {.error = "the network is unreachable"};
         const auto deadline = Clock::now() + limits.timeout;
+        WebAddress address = first;
+        for (int redirects = 0; redirects <= kMostRedirects && !abandoned; ++redirects) {
+            auto step = fetch(address, deadline);
+            if (auto* answer = std::get_if<HttpAnswer>(&step)) return std::move(*answer);
+            address = std::get<WebAddress>(std::move(step));
+        }
+        return {.error = abandoned ? "broken off" : "too many redirects"};
+    }
+
+    /// The answer, or where a redirect leads.
+    std::variant<HttpAnswer, WebAddress> fetch(const WebAddress& address, Clock::time_point deadline) {
         std::string body;
-        const auto result = client.Get(target, [&](const char* data, std::size_t size) {
+        const auto result = open(address).Get(address.target, [&](const char* data, std::size_t size) {
             body.append(data, size);
             return body.size() <= limits.maxBytes && Clock::now() < deadline && !abandoned;
         });
-        if (body.size() > limits.maxBytes) return {.error = "the answer is too large"};
-        if (!result && Clock::now() >= deadline) return {.error = "the request timed out"};
-        if (!result) return {.error = "the connection failed: " + httplib::to_string(result.error())};
-        if (result->status / 100 != 2) return {.error = fmt::format("HTTP status {}", result->status)};
-        return {.body = std::move(body)};
+        if (body.size() > limits.maxBytes) return HttpAnswer{.error = "the answer is too large"};
+        if (!result && Clock::now() >= deadline) return HttpAnswer{.error = "the request timed out"};
+        if (!result) return HttpAnswer{.error = "the connection failed: " + httplib::to_string(result.error())};
+        if (result->status / 100 == 3 && result->has_header("Location")) {
+            if (auto next = redirected(address, result->get_header_value("Location"))) return std::move(*next);
+            return HttpAnswer{.error = "a redirect that leads where the request may not go"};
+        }
+        if (result->status / 100 != 2) return HttpAnswer{.error = fmt::format("HTTP status {}", result->status)};
+        return HttpAnswer{.body = std::move(body)};
     }
 
-    httplib::Client client;
-    std::string target;
+    std::optional<WebAddress> redirected(const WebAddress& from, const std::string& location) const {
+        const std::string origin = from.scheme + "://" + from.host + from.port;
+        const auto to = WebAddress::parse(location.starts_with("//")  ? from.scheme + ':' + location
+                                          : location.starts_with('/') ? origin + location
+                                                                      : location);
+        if (!to || !mayReach(*to) || (from.scheme == "https" && to->scheme != "https")) return std::nullopt;
+        return to;
+    }
+
+    bool mayReach(const WebAddress& address) const { return !limits.onlyThisMachine || address.isLoopback(); }
+
+    httplib::Client& open(const WebAddress& address) {
+        auto next = std::make_unique<httplib::Client>(address.scheme + "://" + address.host + address.port);
+        next->set_connection_timeout(std::min(limits.timeout, kLongestConnect));
+        next->set_read_timeout(limits.timeout);
+        next->set_write_timeout(limits.timeout);
+        next->set_url_encode(false);
+        const std::scoped_lock lock(clientMutex);
+        client = std::move(next);
+        return *client;
+    }
+
+    void stop() {
+        const std::scoped_lock lock(clientMutex);
+        if (client) client->stop();
+    }
+
+    WebAddress first;
     HttpLimits limits;
     std::atomic<bool> abandoned = false;
+    std::mutex clientMutex;
+    /// Of the present step. Only its own thread replaces it.
+    std::unique_ptr<httplib::Client> client;
 };
 
 HttpTransfer::HttpTransfer(std::string_view address, HttpLimits limits) {
@@ -102,7 +145,7 @@ HttpTransfer::~HttpTransfer() {
     connection_->abandoned = true;
     // Stopping does nothing until the thread has its socket, so it is repeated.
     while (answer_.valid() && answer_.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
-        connection_->client.stop();
+        connection_->stop();
 }
 
 bool HttpTransfer::finished() const {

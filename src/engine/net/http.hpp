@@ -28,6 +28,8 @@ std::string escapeUrl(std::string_view text);
 struct HttpLimits {
     std::chrono::milliseconds timeout = std::chrono::seconds(10);
     std::size_t maxBytes = 16 << 20;
+    /// Lets neither the address nor a redirect lead to another machine: such a request finds the network unreachable.
+    bool onlyThisMachine = false;
 };
 
 struct HttpAnswer {
@@ -37,7 +39,8 @@ struct HttpAnswer {
     std::string error; ///< Why there is no body: a bad address, the connection, a limit, or a status outside 2xx.
 };
 
-/// One GET, running on a thread of its own from construction. It follows redirects and checks certificates.
+/// One GET, running on a thread of its own from construction. It checks certificates, and follows a few redirects, but
+/// none from https to http.
 /// Destroying it breaks the transfer off.
 class HttpTransfer {
 public:

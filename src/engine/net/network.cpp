@@ -33,8 +33,8 @@ Network& network() {
 }
 
 void Network::begin(std::string_view address, HttpLimits limits, Handler handler) {
-    const bool cutOff = offline_ || (reach_ == Reach::ThisMachine && isElsewhere(address));
-    requests_.push_back({std::move(handler), cutOff ? nullptr : std::make_unique<HttpTransfer>(address, limits)});
+    limits.onlyThisMachine = limits.onlyThisMachine || reach_ == Reach::ThisMachine;
+    requests_.push_back({std::move(handler), offline_ ? nullptr : std::make_unique<HttpTransfer>(address, limits)});
 }
 
 void Network::deliverAnswers() {

@@ -43,7 +43,7 @@ private:
     using Handler = std::function<void(const HttpAnswer&)>;
     struct Request {
         Handler handler;
-        std::unique_ptr<HttpTransfer> transfer; ///< None if there was no way to the host.
+        std::unique_ptr<HttpTransfer> transfer; ///< None while offline.
     };
 
     void begin(std::string_view address, HttpLimits limits, Handler handler);

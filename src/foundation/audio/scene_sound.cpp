@@ -98,8 +98,4 @@ void VoiceManager::Play(int soundID) {
     source().play(*clip);
 }
 
-float VoiceManager::GetSoundLength(int soundID) {
-    return lengthOf(masterTable<VoiceMasterRecord>().Find(soundID));
-}
-
 } // namespace morvex

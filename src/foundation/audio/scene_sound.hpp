@@ -58,8 +58,6 @@ public:
     /// An id without a row does nothing.
     void Play(int soundID);
     bool IsVoicePlaying() const { return rule_.isBusy(); }
-    /// 0 for an id without a row.
-    static float GetSoundLength(int soundID);
     AudioSource& source() const { return *audio_source_VOICE_; }
 
 private:

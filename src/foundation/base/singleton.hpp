@@ -92,11 +92,20 @@ public:
     }
 
 protected:
-    void awake() override {
+    /// A class that overrides awake() begins it with `if (!CheckInstance()) return;`.
+    void awake() override { CheckInstance(); }
+
+    /// True if this is the instance. A duplicate destroys its object, and itself at once, so that it does nothing more.
+    bool CheckInstance() {
         Ref<T>& instance = runWide<detail::InstanceSlot<T>>().instance;
-        if (instance && instance.get() != this) return object().destroy();
+        if (instance && instance.get() != this) {
+            destroy();
+            object().destroy();
+            return false;
+        }
         instance = static_cast<T*>(this);
         object().keepAcrossLoads();
+        return true;
     }
 };
 

@@ -41,8 +41,6 @@ template class RecordCursor<SelectTextMasterRecord>;
 template class RecordCursor<CharacterRecord>;
 template class RecordCursor<CharacterSkillRecord>;
 template class RecordCursor<StressNameMasterRecord>;
-template class RecordCursor<PhotoMasterRecord>;
-template class RecordCursor<TextMasterRecord>;
 template class RecordCursor<clear_bonusRecord>;
 
 bool MasterClearBonus::clearFlag(int medal) {

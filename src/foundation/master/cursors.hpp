@@ -22,8 +22,6 @@ using MasterSelectTextMaster = RecordCursor<SelectTextMasterRecord>;
 using MastercharacterMaster = RecordCursor<CharacterRecord>;
 using MasterCharacterSkillMaster = RecordCursor<CharacterSkillRecord>;
 using MasterStressNameMster = RecordCursor<StressNameMasterRecord>;
-using MasterPhotoMaster = RecordCursor<PhotoMasterRecord>;
-using MasterTextMaster = RecordCursor<TextMasterRecord>;
 
 /// The selected stage's bonus scores, together with the medals, numbered 1 to 4, that the player has taken on it.
 class MasterClearBonus : public RecordCursor<clear_bonusRecord> {

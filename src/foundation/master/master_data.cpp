@@ -27,8 +27,8 @@ constexpr auto kTableKinds =
     kindsOf<CharacterRecord, CharacterSkillRecord, clear_bonusRecord, ComboRecord, EventGameRuleNameRecord,
             EventMasterRecord, GachaRecord, MissionRecord, MissionGroupRecord, PhotoEffectNameRecord, PhotoMasterRecord,
             PostRecord, PostUpRecord, RespawnRecord, SelectTextMasterRecord, SkillPriceRecord, SkillShopRecord,
-            SoundMasterRecord, StageRecord, StageMasterRecord, StressMasterRecord, StressNameRecord,
-            StressNameMasterRecord, testdataRecord, TextMasterRecord, VoiceMasterRecord>();
+            SoundMasterRecord, StageMasterRecord, StressMasterRecord, StressNameRecord, StressNameMasterRecord,
+            testdataRecord, TextMasterRecord, VoiceMasterRecord>();
 
 std::string withCause(const std::exception& error) {
     try {

@@ -65,10 +65,6 @@ const MasterCharacterDto* MasterCharacterDao::GetMasterCharacterDtoBySortNumberD
     return lastAtMost(&CharacterRecord::sortNumber, sortNumber);
 }
 
-const MasterCharacterSkillDto* MasterCharacterSkillDao::GetMasterCharacterSkillDtoById(int id) {
-    return masterTable<CharacterSkillRecord>().Find(id);
-}
-
 const MasterComboDto* MasterComboDao::GetMasterComboDtoByActiveCombo(int combo) {
     return lastAtMost(&ComboRecord::combo, combo);
 }
@@ -81,14 +77,6 @@ float MasterRespawnDao::GetMinMasterRespawnDto() {
     const auto& rows = masterTable<RespawnRecord>();
     if (rows.Rows() == 0) throw std::runtime_error("Table Respawn has no rows");
     return std::ranges::min_element(rows, {}, &RespawnRecord::respawnScond)->respawnScond;
-}
-
-const MasterStageDto* MasterStageDao::GetStageDtoByStageId(int stageId) {
-    return lastAtMost(&StageRecord::id, stageId);
-}
-
-const MasterStageDto* MasterStageDao::GetMasterStageDtoBySortNumberAscFirstRow(int sortNumber) {
-    return firstAtLeast(&StageRecord::id, sortNumber);
 }
 
 std::span<MasterMissionDto> MasterMissionDao::GetAllMasterMissionDtoList() {

@@ -7,11 +7,9 @@
 namespace morvex {
 
 using MasterCharacterDto = CharacterRecord;
-using MasterCharacterSkillDto = CharacterSkillRecord;
 using MasterComboDto = ComboRecord;
 using MasterGachaDto = GachaRecord;
 using MasterRespawnDto = RespawnRecord;
-using MasterStageDto = StageRecord;
 
 /// A mission together with how far this player is with it. There is one for each mission, shared for the whole run.
 struct MasterMissionDto : MissionRecord {
@@ -27,10 +25,6 @@ const MasterCharacterDto* GetMasterCharacterDtoBySortNumberAscFirstRow(int sortN
 const MasterCharacterDto* GetMasterCharacterDtoBySortNumberDescLastRow(int sortNumber);
 } // namespace MasterCharacterDao
 
-namespace MasterCharacterSkillDao {
-const MasterCharacterSkillDto* GetMasterCharacterSkillDtoById(int id);
-} // namespace MasterCharacterSkillDao
-
 namespace MasterComboDao {
 /// The last step that the combo has reached.
 const MasterComboDto* GetMasterComboDtoByActiveCombo(int combo);
@@ -42,13 +36,6 @@ const MasterRespawnDto* GetMasterRespawnDtoByTotalRemoveCountAsc(int totalRemove
 /// The shortest interval of all rows, in seconds.
 float GetMinMasterRespawnDto();
 } // namespace MasterRespawnDao
-
-namespace MasterStageDao {
-/// The last whose id is at most this one.
-const MasterStageDto* GetStageDtoByStageId(int stageId);
-/// The first whose id is at least this one.
-const MasterStageDto* GetMasterStageDtoBySortNumberAscFirstRow(int sortNumber);
-} // namespace MasterStageDao
 
 namespace MasterMissionDao {
 std::span<MasterMissionDto> GetAllMasterMissionDtoList();

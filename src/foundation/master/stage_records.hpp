@@ -29,30 +29,6 @@ struct StageMasterRecord {
     }
 };
 
-/// A stage in summary. Play goes by StageMasterRecord.
-struct StageRecord {
-    static constexpr std::string_view kTable = "Stage";
-
-    int id = 0;
-    std::string name;
-    int clearScore = 0;
-    int clearCombo = 0;
-    std::array<int, 2> clearBlock{};
-    int stress_MinNum = 0;
-    int stress_MaxNum = 0;
-    int stress_Appearance = 0;
-    bool clear_Skill = false;
-    int clear_Skill_Count = 0;
-    std::string description;
-    std::array<int, 3> clear_Score_SP{};
-
-    int GetKey() const { return id; }
-    void SetData(Row row) {
-        row.read(id, name, clearScore, clearCombo, clearBlock, stress_MinNum, stress_MaxNum, stress_Appearance,
-                 clear_Skill, clear_Skill_Count, description, clear_Score_SP);
-    }
-};
-
 /// The words of a stage's panel and pause menu, by stage id.
 struct SelectTextMasterRecord {
     static constexpr std::string_view kTable = "SelectTextMaster";

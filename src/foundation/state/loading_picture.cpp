@@ -1,23 +1,18 @@
 #include "foundation/state/loading_picture.hpp"
 
 #include "engine/core/random.hpp"
+#include "foundation/common.hpp"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace morvex {
-namespace {
-
-constexpr int kStressPictures = 35;
-
-} // namespace
 
 void LoadingPicture::pickIndicatorPicture() {
-    IndicatorStressImage = randomInt(0, kStressPictures);
+    IndicatorStressImage = randomInt(0, Common::kStressKinds);
 }
 
 Picture LoadingPicture::indicatorPicture() const {
-    return fmt::format("Blocks/Large/Stress_{}", std::max(IndicatorStressImage, 0) + 1);
+    return Common::LargeStressPicture(std::max(IndicatorStressImage, 0) + 1);
 }
 
 } // namespace morvex

@@ -8,7 +8,7 @@ namespace {
 
 // The skill items come as five kinds in strength 1, the same five in strengths 2 and 3, and then "no skill".
 constexpr int kSkillKinds = 5;
-constexpr int kNoSkillItem = 16;
+using Common::kNoSkillItem;
 
 } // namespace
 

@@ -36,7 +36,7 @@ void TextData::setTextId(std::string textId) {
     UpadateText();
 }
 
-void TextData::start() {
+void TextData::onAttach() {
     TextManager::Instance()->onLanguageChanged_(*this, &TextData::UpadateText);
     UpadateText();
 }

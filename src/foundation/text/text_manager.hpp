@@ -30,7 +30,8 @@ private:
     Signal<> onLanguageChanged_;
 };
 
-/// Keeps the label on its object showing the text of a key in the current language.
+/// Keeps the label on its object showing the text of a key in the current language. It fills the label as soon as it is
+/// put beside it, so that what a controller writes into the label later stands until the language changes.
 class TextData : public Component {
 public:
     explicit TextData(std::string textId) : textId_(std::move(textId)) {}
@@ -39,7 +40,7 @@ public:
     void setTextId(std::string textId);
 
 private:
-    void start() override;
+    void onAttach() override;
     void UpadateText();
 
     std::string textId_;

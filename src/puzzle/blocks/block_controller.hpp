@@ -18,7 +18,6 @@ inline constexpr std::string_view kBombTag = "BombBlock";
 inline constexpr std::string_view kFrameTag = "Waku";
 inline constexpr std::string_view kBinTag = "Dai";
 inline constexpr std::string_view kChangeColorTag = "ChangeColor";
-inline constexpr std::string_view kDeleteLineTag = "DeleteLine";
 inline constexpr char kHeroineName[] = "GirlCharacter";
 inline constexpr char kPitchZoneName[] = "PitchWaku";
 inline constexpr char kPinchZoneName[] = "PitchPinchWaku";

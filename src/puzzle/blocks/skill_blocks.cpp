@@ -2,7 +2,6 @@
 
 #include "engine/core/random.hpp"
 #include "engine/physics/physics.hpp"
-#include "foundation/master/cursors.hpp"
 #include "puzzle/decor/effects.hpp"
 #include "puzzle/play_manager.hpp"
 
@@ -10,20 +9,12 @@ namespace morvex {
 namespace {
 
 constexpr float kBigBlockReach = 4;
-constexpr int kLastColor = Common::BLOCK_COLOR_TYPE_Enemy(27);
 
 } // namespace
 
+// A play has one skill, so no colour change ever meets the blocks of another skill.
 void SkillBlockController::onTrigger(Object& other) {
-    if (other.name == kHeroineName) {
-        stateMachine.SetState(State::BLOCK);
-    } else if (other.tag == kChangeColorTag) {
-        instantiate(PrefabsManager::ChangeColorExplosionPrefab, object().position);
-        if (const int color = changedColor(); color >= Common::BLOCK_COLOR_TYPE_RED && color <= kLastColor)
-            setKind(color - 1);
-    } else if (other.tag == kDeleteLineTag) {
-        Death(Common::BLOCK_TYPE_NORMAL, 0);
-    }
+    if (other.name == kHeroineName) stateMachine.SetState(State::BLOCK);
 }
 
 void BigBlockController::StartLogic() {
@@ -48,20 +39,12 @@ void BigBlockController::Death(int lblockType, float delayTime, std::string) {
     BlockController::Death(lblockType, delayTime, "biguwa");
 }
 
-int BigBlockController::changedColor() const {
-    return MasterCharacterSkillMaster::record().skillValue2;
-}
-
 void RainbowBlockController::StartLogic() {
     spriteNumber = Common::RAINBOW_SPRITE_NUMBER;
     blockType = Common::BLOCK_TYPE_RAINBOW;
     blockBaseScore = Common::BLOCK_TYPE_BASE_SCORE_VALUE_RAINBOW;
     blockBaseCoinValue = Common::BLOCK_TYPE_BASE_COIN_VALUE_RAINBOW;
     stateMachine.SetState(State::BLOCK);
-}
-
-int RainbowBlockController::changedColor() const {
-    return currentPlay().SelectMasterCharacterDto().skillValue2;
 }
 
 } // namespace morvex

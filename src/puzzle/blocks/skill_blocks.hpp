@@ -9,10 +9,6 @@ class SkillBlockController : public BlockController {
 public:
     using BlockController::BlockController;
 
-protected:
-    /// The Common::BLOCK_COLOR_TYPE_* that a colour change gives it.
-    virtual int changedColor() const = 0;
-
 private:
     void onTrigger(Object& other) override;
     void DeadDestroy() override { object().destroy(); }
@@ -30,7 +26,6 @@ public:
 private:
     void StartLogic() override;
     void InitializeBlock() override;
-    int changedColor() const override;
 };
 
 /// Links with every kind, is worth three blocks and earns coins.
@@ -41,7 +36,6 @@ public:
 private:
     void StartLogic() override;
     void InitializeBlock() override { makeSolid(); }
-    int changedColor() const override;
 };
 
 } // namespace morvex

@@ -55,13 +55,9 @@ void SelectCharacterController::awake() {
     stateMachine.Add(State::SKILL_EFFECT, {.enter = [this] { InitializeSkillEffect(); }});
     Stop();
     skillButton->setActive(false);
-    // A copy of the skill's effect that never wakes, so that its pictures are decoded with the scene's. The first
-    // use of the skill would otherwise decode them in the middle of the play, and that frame would be late.
-    if (const SkillStart* skill = chosenSkill()) {
-        Object& rehearsal = object().child("SkillPictures");
-        rehearsal.setActive(false);
-        instantiate(skill->prefab, {}, rehearsal);
-    }
+    // The first use of the skill would otherwise decode its pictures in the middle of the play, and that frame would be
+    // late.
+    if (const SkillStart* skill = chosenSkill()) preloadPictures(skill->prefab, object());
 }
 
 void SelectCharacterController::SkillButtonNonActive() {

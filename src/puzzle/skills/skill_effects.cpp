@@ -31,6 +31,17 @@ void SkillEffectController::setTrigger(std::string_view trigger) {
     object().get<Animator>()->setTrigger(trigger);
 }
 
+std::optional<std::size_t> SkillEffectController::strengthIndex(int strength) {
+    if (strength < 1 || strength > std::ssize(kStrengthTriggers)) return std::nullopt;
+    return static_cast<std::size_t>(strength - 1);
+}
+
+void SkillEffectController::playStrength(int strength) {
+    if (const auto index = strengthIndex(strength)) return setTrigger(kStrengthTriggers[*index]);
+    // No animation would ever hand the field back.
+    AnimationComplete();
+}
+
 BlockSkillEffectController::BlockSkillEffectController(std::string_view prefab, int least, int most,
                                                        float secondsToFade)
     : prefab_(prefab), blockCount_(randomInt(least, most + 1)), secondsToFade_(secondsToFade) {}
@@ -56,15 +67,15 @@ BombSkillEffectController::BombSkillEffectController()
                                  gameState().BombBlockSkillValue2, 2) {}
 
 void ChangeColorSkillEffectController::start() {
-    setTrigger(kStrengthTriggers.at(gameState().ChangeColorSkillValue - 1));
+    playStrength(gameState().ChangeColorSkillValue);
 }
 
 void ChangeColorSkillEffectController::AnimationChangeColor() {
-    colliders_.at(gameState().ChangeColorSkillValue - 1)->setActive(true);
+    if (const auto index = strengthIndex(gameState().ChangeColorSkillValue)) colliders_[*index]->setActive(true);
 }
 
 void DeleteLineSkillEffectController::start() {
-    setTrigger(kStrengthTriggers.at(strength() - 1));
+    playStrength(strength());
 }
 
 int DeleteLineSkillEffectController::strength() const {
@@ -72,7 +83,7 @@ int DeleteLineSkillEffectController::strength() const {
 }
 
 void DeleteLineSkillEffectController::AnimationChangeColor() {
-    ScoreModel::AdditionalDeadLineScore(Break(areas_.at(strength() - 1)));
+    if (const auto index = strengthIndex(strength())) ScoreModel::AdditionalDeadLineScore(Break(areas_[*index]));
 }
 
 int DeleteLineSkillEffectController::Break(const Rect& area) {
@@ -81,9 +92,12 @@ int DeleteLineSkillEffectController::Break(const Rect& area) {
 }
 
 void DeleteLineSkillEffect2Controller::start() {
-    CharacterAnimationPointController::Instance()->FadeOut();
+    // Without a strength there is no animation, and nothing would bring her back.
+    if (strengthIndex(strength())) {
+        CharacterAnimationPointController::Instance()->FadeOut();
+        character_->picture = currentPlay().SelectMasterCharacterDto().middleSizeFilePath;
+    }
     DeleteLineSkillEffectController::start();
-    character_->picture = currentPlay().SelectMasterCharacterDto().middleSizeFilePath;
 }
 
 int DeleteLineSkillEffect2Controller::strength() const {

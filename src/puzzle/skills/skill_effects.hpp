@@ -3,6 +3,7 @@
 #include "foundation/base/singleton.hpp"
 
 #include <array>
+#include <optional>
 
 namespace morvex {
 
@@ -25,6 +26,10 @@ public:
 
 protected:
     void setTrigger(std::string_view trigger);
+    /// Of a strength from 1 to 3; none for any other.
+    static std::optional<std::size_t> strengthIndex(int strength);
+    /// Sets the trigger of the strength. With a strength outside 1 to 3 the skill ends at once, with no effect.
+    void playStrength(int strength);
 };
 
 /// The three skills that drop blocks of their own into the field.

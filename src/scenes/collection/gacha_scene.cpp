@@ -124,7 +124,7 @@ void addResult(Object& canvas, GachaController& gacha) {
     Object& card = kit::panel(layer, "Card", {.at = {0, 150}, .size = {312, 412}, .outline = 0});
     kit::panel(card, "Ground", {.at = {0, 62}, .size = {270, 250}, .color = kit::kSky, .radius = 10, .outline = 0});
     Object& result = layer.child("Details", {.active = false});
-    addConfetti(result.child("Cannon", {.at = {0, 300}}), 70);
+    addConfettiBurst(result.child("Cannon", {.at = {0, 300}}), 70);
     GachaResultAnimationController::Setup parts{
         ._forward = layer,
         ._result = result,
@@ -157,7 +157,7 @@ void addResult(Object& canvas, GachaController& gacha) {
         .onClick(gacha, &GachaController::OnIdle);
 
     auto& controller = canvas.add<GachaResultAnimationController>(parts);
-    Object& flash = addFlash(layer);
+    Object& flash = addWhiteout(layer);
     layer.add<Animator>()
         .state("Appear")
         .alpha(flash, {{0, 1}, {0.3f, 0}})
@@ -177,7 +177,7 @@ void layOutGacha(Object& scene) {
     auto& gacha = scene.child("GachaController").add<GachaController>();
     Object& canvas = kit::canvas(scene, "Canvas");
     Object& controls = addControls(canvas, gacha);
-    addMachine(scene, controls, addFlash(canvas));
+    addMachine(scene, controls, addWhiteout(canvas));
     addResult(canvas, gacha);
 }
 

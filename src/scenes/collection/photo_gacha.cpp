@@ -78,7 +78,7 @@ Animator& addEffect(Object& stage, const MachineLook& look) {
     Object& print = kit::panel(effect, "Print", {.size = {300, 390}, .color = kit::kWhite, .radius = 14, .outline = 8});
     kit::label(kit::panel(print, "Blank", {.at = {0, 24}, .size = {250, 290}, .color = kit::kNavy, .radius = 6}),
                "Mark", {.text = "?", .font = 140, .color = kit::kSun});
-    Object& flash = addFlash(effect);
+    Object& flash = addWhiteout(effect);
 
     auto& animator = effect.add<Animator>();
     animator.state("Idle")
@@ -123,7 +123,7 @@ Object& addGlory(Object& parent, int rarity) {
     Image& rays = kit::picture(glory, "Rays", "Effects/Rays");
     rays.color = gloryColor(rarity).withAlpha(0.25f + 0.15f * static_cast<float>(rarity));
     glory.add<Animator>().state("Turn").loop().rotate(rays.object(), {{0, 0}, {30, -360}});
-    if (rarity >= 3) addConfetti(glory, 45 * (rarity - 2));
+    if (rarity >= 3) addConfettiBurst(glory, 45 * (rarity - 2));
     if (rarity >= kRaritySR) {
         glory.child("Sparkles", {.size = {620, 760}})
             .add<Particles>({.picture = "Effects/Spark",
@@ -156,7 +156,7 @@ Gacha::Reveal addReveal(Object& root) {
         .onClick(panel, [] { Gacha::Instance()->OnFadeOutPhotoPanel(); });
 
     Object& badge = reveal.card.FrameRarity->object();
-    Object& flash = addFlash(panel);
+    Object& flash = addWhiteout(panel);
     panel.add<Animator>()
         .state("Appear")
         .alpha(flash, {{0, 1}, {0.35f, 0}})

@@ -52,13 +52,13 @@ Object& addWallpaper(Object& parent, std::string name, Color color) {
     return paper.add<TouchBlocker>().object();
 }
 
-Object& addFlash(Object& parent) {
+Object& addWhiteout(Object& parent) {
     Object& flash = kit::backdrop(parent, "Flash", kit::kWhite);
     flash.tint.a = 0;
     return flash;
 }
 
-void addConfetti(Object& parent, int count) {
+void addConfettiBurst(Object& parent, int count) {
     parent.child("Confetti")
         .add<Particles>({.picture = "Effects/Confetti",
                          .colors = {kit::kCoral, kit::kSun, kit::kTeal, kit::kSky, kit::kWhite},

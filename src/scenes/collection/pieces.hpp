@@ -21,9 +21,9 @@ Button& addWayOut(const kit::Popup& popup, const std::string& label, Vec2 at);
 /// A wallpaper of office things over the whole screen, which takes the touches.
 Object& addWallpaper(Object& parent, std::string name, Color color);
 /// White over the whole screen, for an animation to fade; it starts unseen.
-Object& addFlash(Object& parent);
+Object& addWhiteout(Object& parent);
 /// Confetti that bursts out each time it is shown.
-void addConfetti(Object& parent, int count);
+void addConfettiBurst(Object& parent, int count);
 
 /// The colour of the light behind a photo or a character.
 Color gloryColor(int rarity);

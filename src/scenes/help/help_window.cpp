@@ -3,6 +3,10 @@
 #include "scenes/home/home_scene.hpp"
 #include "screens/help/help_controller.hpp"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 namespace morvex {
 namespace {
 
@@ -53,7 +57,9 @@ const Page& pageOf(HelpPage id) {
         {CommercialPanel, "Commercial", "Icons/shop", topic::commercial, AtTop, kShort},
         {OmakePanel, "Omake", "Icons/gift", topic::bonus, WhereLeft},
     });
-    return *std::ranges::find(pages, id, &Page::id);
+    const auto page = std::ranges::find(pages, id, &Page::id);
+    if (page == pages.end()) throw std::out_of_range(fmt::format("no help page {}", static_cast<int>(id)));
+    return *page;
 }
 
 Object& addEntry(Object& parent, HelpPage id, kit::ButtonLook look) {

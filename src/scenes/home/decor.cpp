@@ -2,6 +2,7 @@
 
 #include "engine/draw/sprite.hpp"
 #include "engine/physics/physics.hpp"
+#include "foundation/common.hpp"
 #include "puzzle/decor/effects.hpp"
 #include "scenes/home/home_scene.hpp"
 #include "scenes/kit/palette.hpp"
@@ -9,7 +10,6 @@
 namespace morvex {
 namespace {
 
-constexpr int kStressKinds = 35;
 constexpr float kRadius = 0.29f;
 
 void layOutBurst(Object& burst) {
@@ -26,7 +26,8 @@ void layOutCharacter(Object& character) {
     character.name = character.tag = HomeCharacterController::kTag;
     character.size = uniform(2 * kRadius);
     std::vector<Picture> pictures;
-    for (int kind = 0; kind < kStressKinds; ++kind) pictures.emplace_back("Inline/stresses_" + std::to_string(kind));
+    for (int kind = 0; kind < Common::kStressKinds; ++kind)
+        pictures.emplace_back("Inline/stresses_" + std::to_string(kind));
     auto& sprite = character.add<Sprite>();
     // It sinks like a balloon, and is wider than it looks so that a finger can catch it.
     character.add<Body>({.gravityScale = 0.25f, .linearDamping = 2.4f});

@@ -1,6 +1,7 @@
 #include "scenes/kit/kit.hpp"
 
 #include "foundation/text/text.hpp"
+#include "foundation/text/text_manager.hpp"
 
 namespace morvex::kit {
 namespace {
@@ -83,17 +84,19 @@ Object& well(Object& parent, std::string name, Vec2 at, Vec2 size) {
 }
 
 Text& label(Object& parent, std::string name, const LabelLook& look) {
-    return parent.child(std::move(name), {.at = look.at, .size = look.size})
-        .add<Text>({.text = wording(look.key, look.text),
-                    .size = look.font,
-                    .color = look.color,
-                    .outline = look.outline,
-                    .outlineColor = kInk,
-                    .align = look.align,
-                    .shrink = !look.grow,
-                    .grow = look.grow,
-                    .rich = look.rich,
-                    .typed = look.typed});
+    Object& object = parent.child(std::move(name), {.at = look.at, .size = look.size});
+    Text& text = object.add<Text>({.text = wording(look.key, look.text),
+                                   .size = look.font,
+                                   .color = look.color,
+                                   .outline = look.outline,
+                                   .outlineColor = kInk,
+                                   .align = look.align,
+                                   .shrink = !look.grow,
+                                   .grow = look.grow,
+                                   .rich = look.rich,
+                                   .typed = look.typed});
+    if (!look.key.empty()) object.add<TextData>(look.key);
+    return text;
 }
 
 Text& tag(Object& parent, std::string name, const TagLook& look) {

@@ -28,7 +28,7 @@ struct Flash {
 };
 
 /// A picture that swells and fades.
-void addFlash(Object& effect, const Flash& look) {
+void addSwellingFlash(Object& effect, const Flash& look) {
     Object& flash = effect.child("Flash", {.size = uniform(look.width)});
     flash.add<Sprite>({.picture = look.picture, .sorting = inFront(1), .color = look.color});
     flash.add<Animator>()
@@ -70,40 +70,40 @@ void addSmoke(Object& effect, std::vector<Color> colors) {
 }
 
 void buildVanish(Object& effect) {
-    addFlash(effect, {"Effects/Burst", kWhite, 1.2f, 0.18f});
-    addFlash(effect, {"Effects/Ring", kSun, 1.5f});
+    addSwellingFlash(effect, {"Effects/Burst", kWhite, 1.2f, 0.18f});
+    addSwellingFlash(effect, {"Effects/Ring", kSun, 1.5f});
     addSparks(effect, "Effects/Star", {kSun, kCoral, kSky}, 8, 1.2f);
 }
 
 void buildBigExplosion(Object& effect) {
-    addFlash(effect, {"Effects/Burst", kSun, 2.1f});
-    addFlash(effect, {"Effects/Ring", kCoral, 2.8f, 0.4f});
+    addSwellingFlash(effect, {"Effects/Burst", kSun, 2.1f});
+    addSwellingFlash(effect, {"Effects/Ring", kCoral, 2.8f, 0.4f});
     addSparks(effect, "Effects/Star", {kSun, kFlame}, 12, 2);
 }
 
 void buildRainbowExplosion(Object& effect) {
     for (float width = 2.4f; const Color color : {kCoral, kSun, kSky}) {
-        addFlash(effect, {"Effects/Ring", color, width, 0.4f});
+        addSwellingFlash(effect, {"Effects/Ring", color, width, 0.4f});
         width -= 0.45f;
     }
     addSparks(effect, "Effects/Heart", blockColors(), 10, 1.6f);
 }
 
 void buildBombExplosion(Object& effect) {
-    addFlash(effect, {"Effects/Burst", kFlame, 2.2f});
-    addFlash(effect, {"Effects/Burst", kSun, 1.3f, 0.22f});
+    addSwellingFlash(effect, {"Effects/Burst", kFlame, 2.2f});
+    addSwellingFlash(effect, {"Effects/Burst", kSun, 1.3f, 0.22f});
     addSmoke(effect, {kFlame, kSun, Color::hex(0x6b6480)});
     effect.add<Animator>().state("Burn").at(0.7f, effect.add<BombExplosionEffectController>(),
                                             &BombExplosionEffectController::Death);
 }
 
 void buildColorChange(Object& effect) {
-    addFlash(effect, {"Effects/Ring", kWhite, 1.2f});
+    addSwellingFlash(effect, {"Effects/Ring", kWhite, 1.2f});
     addSparks(effect, "Effects/Spark", {kWhite, kSun}, 5, 0.8f);
 }
 
 void buildLastExplosion(Object& effect) {
-    addFlash(effect, {"Effects/Burst", kCoral, 3.2f, 0.4f});
+    addSwellingFlash(effect, {"Effects/Burst", kCoral, 3.2f, 0.4f});
     addSmoke(effect, {kMist, kWhite});
     effect.add<Animator>().state("Crash").at(0.7f, effect.add<ExplosionEffectController>(),
                                              &ExplosionEffectController::Death);

@@ -144,7 +144,7 @@ void addLedge(Object& scene) {
     ledge.add<GameMainPostNameController>(name);
 }
 
-void addHeroine(Object& scene) {
+void addHeroineOnLedge(Object& scene) {
     // She stands on her pivot: the pictures have her feet there.
     constexpr Vec2 kFeet{2.62f, 1.78f};
     auto& sprite =
@@ -194,7 +194,7 @@ Field addField(Object& scene, Object& controllers) {
     addOffices(backdrop, controllers);
     addPassersBy(backdrop);
     addLedge(scene);
-    addHeroine(scene);
+    addHeroineOnLedge(scene);
     Object& frame = addTray(scene);
     addPitchZones(frame);
     scene.child("RespawnPoint", {.at = {-4, kLaneY}}).add<RespawnPointController>();

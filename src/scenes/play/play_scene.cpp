@@ -4,6 +4,7 @@
 #include "engine/draw/sprite.hpp"
 #include "engine/files/settings.hpp"
 #include "foundation/audio/scene_sound.hpp"
+#include "foundation/common.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "puzzle/blocks/bomb.hpp"
 #include "puzzle/chain/drag_controller.hpp"
@@ -19,20 +20,15 @@
 #include "stage/ready_controller.hpp"
 #include "stage/stage_clear.hpp"
 
-#include <fmt/format.h>
-
 namespace morvex {
 namespace {
 
 using namespace kit;
 
-constexpr int kLastStressKind = 35;
-
 // At twice their size, so that they stay sharp while they roll.
 std::vector<Picture> blockPictures() {
     std::vector<Picture> pictures{"Blocks/Stress_0"};
-    for (int kind = 1; kind <= kLastStressKind; ++kind)
-        pictures.emplace_back(fmt::format("Blocks/Large/Stress_{}", kind));
+    for (int kind = 1; kind <= Common::kStressKinds; ++kind) pictures.emplace_back(Common::LargeStressPicture(kind));
     return pictures;
 }
 

@@ -93,7 +93,7 @@ Picture moodPicture(int character, const char* mood) {
     return Picture(fmt::format("Images/Character/Mood/Chara_{}_{}", character, mood));
 }
 
-Object& addHeroine(Object& parent, const char* mood, const Placement& placement) {
+Object& addHeroinePicture(Object& parent, const char* mood, const Placement& placement) {
     return picture(parent, "Heroine", moodPicture(gameState().SelectCharacterId, mood), placement).object();
 }
 
@@ -104,7 +104,7 @@ Object& addRays(Object& parent, Color color, const Placement& placement) {
     return rays;
 }
 
-Object& addConfetti(Object& parent, float rate) {
+Object& addConfettiRain(Object& parent, float rate) {
     return parent.child("Confetti", {.at = {0, kScreenSize.y / 2 + 20}, .size = {kScreenSize.x, 0}})
         .add<Particles>({.picture = "Effects/Confetti",
                          .colors = blockColors(),
@@ -169,10 +169,10 @@ void addClearStamp(Object& fireworks) {
     Object& report = addReport(screen, {0, 130});
     Object& stars = addStarBurst(report, {0, -60}, 36, 420);
     Object& stamp = picture(report, "Stamp", "Stamps/Clear", {.at = {0, -60}, .size = uniform(360)}).object();
-    Object& heroine = addHeroine(screen, "joy", {.at = {-190, 0}});
+    Object& heroine = addHeroinePicture(screen, "joy", {.at = {-190, 0}});
     Object& words = screen.child("Words", {.at = {120, -290}});
     tag(words, "Tag", {.key = "Main/Clear/Words", .size = {360, 72}, .font = 30});
-    addConfetti(screen, 26);
+    addConfettiRain(screen, 26);
 
     constexpr float kStamp = StageClearController::kStampSeconds;
     constexpr float kEnd = StageClearController::kResultSeconds;
@@ -208,7 +208,7 @@ Object& addPromotionPanel(const PlayParts& play) {
     Object& newSelf = addStep(root, "Morvex", kStage, 0.6f);
     Object& base = addStep(root, "Base", {0, -226});
     Object& seal = root.child("Line", {.active = false});
-    addConfetti(seal, 30);
+    addConfettiRain(seal, 30);
     Object& stamp = picture(seal, "Stamp", "Stamps/Promotion", {.at = {200, -70}, .size = uniform(210)}).object();
     slam(seal.add<Animator>().state("Seal"), stamp, seal, 0.18f);
 

@@ -40,7 +40,7 @@ Object& addKillCanvas(Object& scene) {
     label(top, "Call", {.key = "Main/Spill", .at = {70, 0}, .font = 44, .color = kCoral});
     Object& window = top.child("Portrait", {.at = {-230, 0}, .size = {180, 190}});
     window.add<Clip>();
-    addHeroine(window, "surprised", {.at = {0, -50}, .size = {225, 300}});
+    addHeroinePicture(window, "surprised", {.at = {0, -50}, .size = {225, 300}});
     screen.add<Animator>({.realTime = true})
         .state("CloseIn")
         .moveY(top, {{0, 670}, {0.3f, 473, Ease::OutCubic}})
@@ -100,7 +100,7 @@ ContinueWindowController& addPayment(Object& offer, Object& controllers, Text& p
 void addContinueOffer(const PlayParts& play) {
     const Popup offer = popup(play.canvas, "ContinuePanel", {.title = "Continue/Title", .height = 700, .width = 570});
     Object& body = offer.body;
-    addHeroine(well(body, "Plight", {0, 160}, {516, 280}), "sad", {.at = {-155, 0}, .size = {198, 264}});
+    addHeroinePicture(well(body, "Plight", {0, 160}, {516, 280}), "sad", {.at = {-155, 0}, .size = {198, 264}});
     label(body, "Offer", {.key = "Continue/Offer", .at = {92, 200}, .size = {310, 150}, .font = 27});
     label(body, "Held", {.key = "Continue/Held", .at = {10, 70}, .font = 22, .color = kNavy});
     play.controllers.add<GameMcoinView>(
@@ -144,7 +144,7 @@ void addGameOverPanel(const PlayParts& play) {
     root.setActive(false);
     Object& report = addReport(root, {0, 130});
     Object& stamp = picture(report, "Stamp", "Stamps/Rejected", {.at = {0, -60}, .size = uniform(360)}).object();
-    Object& heroine = addHeroine(root, "sad", {.at = {-190, 0}});
+    Object& heroine = addHeroinePicture(root, "sad", {.at = {-190, 0}});
     Object& words =
         label(root, "Words", {.key = "Main/GameOver", .at = {110, 0}, .font = 50, .color = kSky, .outline = 6})
             .object();

@@ -14,12 +14,12 @@ void addResultPanel(const PlayParts& play);
 Object& addPromotionPanel(const PlayParts& play);
 
 /// The selected character in a mood such as "joy" or "sad".
-Object& addHeroine(Object& parent, const char* mood, const Placement& placement);
+Object& addHeroinePicture(Object& parent, const char* mood, const Placement& placement);
 Picture moodPicture(int character, const char* mood);
 /// A sunburst that turns for ever.
 Object& addRays(Object& parent, Color color, const Placement& placement);
 /// Paper that rains over the whole screen, so many pieces a second.
-Object& addConfetti(Object& parent, float rate);
+Object& addConfettiRain(Object& parent, float rate);
 /// Stars that fly apart each time the object is shown, which it is not at first.
 Object& addStarBurst(Object& parent, Vec2 at, int count, float reach);
 /// The day's report on the stage, waiting for its stamp.

@@ -50,7 +50,7 @@ TextCountUpEffectView& addScoreBox(Object& slip) {
     Object& inside = box.child("Inside", {.size = box.size - uniform(2 * kOutline)});
     inside.add<Clip>();
     addRays(inside, kWhite, {.at = {-176, 0}, .size = uniform(800)});
-    Object& heroine = addHeroine(inside, "joy", {.at = {-176, 0}, .size = {225, 300}});
+    Object& heroine = addHeroinePicture(inside, "joy", {.at = {-176, 0}, .size = {225, 300}});
     heroine.add<Animator>()
         .state("Bob")
         .moveY(heroine, {{0, -50}, {0.4f, -42, Ease::InOutSine}, {0.8f, -50, Ease::InOutSine}})
@@ -209,7 +209,7 @@ void addResultPanel(const PlayParts& play) {
     PuzzleSystemManager& manager = *play.controllers.get<PuzzleSystemManager>();
     Object& root = shade(play.canvas, "ResultPanel");
     root.setActive(false);
-    addConfetti(root, 12);
+    addConfettiRain(root, 12);
     Object& slip = panel(root, "Slip", {.size = {596, 930}, .radius = 28, .lip = 6});
     tag(slip, "Title",
         {.key = event ? "Result/EventTitle" : "Result/Title", .at = {0, 465}, .size = {360, 60}, .font = 30});

@@ -6,6 +6,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/files/settings.hpp"
 #include "foundation/audio/scene_sound.hpp"
+#include "foundation/common.hpp"
+#include "foundation/text/text.hpp"
 #include "puzzle/decor/effects.hpp"
 #include "scenes/catalog.hpp"
 #include "scenes/kit/kit.hpp"
@@ -66,14 +68,17 @@ Menu addMenu(Object& canvas) {
 Text& addFooter(Object& canvas) {
     Object& footer = canvas.child("Footer", {.at = {0, -546}, .size = {640, 44}});
     footer.add<Box>({.color = kit::kNavy});
-    const auto label = [](Object& parent, const char* name, const char* key, Vec2 at, Vec2 align) -> Text& {
-        return kit::label(parent, name,
-                          {.key = key, .at = at, .size = {200, 36}, .font = 20, .color = kit::kPaper, .align = align});
+    const auto label = [](Object& parent, const char* name, kit::LabelLook look) -> Text& {
+        look.size = {200, 36};
+        look.font = 20;
+        look.color = kit::kPaper;
+        return kit::label(parent, name, look);
     };
-    label(footer, "Version", "Title/ Version", {204, 0}, side::right);
+    label(footer, "Version",
+          {.text = textOf("Title/ Version", Common::ANDROID_VERSION), .at = {204, 0}, .align = side::right});
     Object& badge = footer.child("Badge");
-    label(badge, "Caption", "Title/UserId", {-204, 0}, side::left);
-    return label(badge, "UserIdText", "", {-112, 0}, side::left);
+    label(badge, "Caption", {.key = "Title/UserId", .at = {-204, 0}, .align = side::left});
+    return label(badge, "UserIdText", {.at = {-112, 0}, .align = side::left});
 }
 
 struct InfoPanel {

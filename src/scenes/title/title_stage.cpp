@@ -4,17 +4,15 @@
 #include "engine/draw/particles.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/physics/physics.hpp"
+#include "foundation/common.hpp"
 #include "puzzle/decor/effects.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/play/templates.hpp"
 #include "screens/title/flying_blocks.hpp"
 
-#include <fmt/format.h>
-
 namespace morvex {
 namespace {
 
-constexpr int kBlockKinds = 35;
 constexpr Vec2 kHeroineFeet{0.35f, -3};
 constexpr Vec2 kLogoAt{0, 3.9f};
 /// Her head hides a block until it has set off.
@@ -66,7 +64,7 @@ HanabiPointController& addFireworks(Object& scene) {
     return launcher;
 }
 
-Object& addHeroine(Object& scene) {
+Object& addCheeringHeroine(Object& scene) {
     Object& heroine = scene.child("Heroine", {.at = kHeroineFeet});
     Object& shadow = addSprite(heroine, "Shadow", {.at = {-0.1f, 0}, .size = {3, 0.6f}},
                                {.picture = "Effects/Dot", .color = kit::kInk.withAlpha(0.18f)});
@@ -104,7 +102,7 @@ Object& addLogo(Object& scene) {
     return logo;
 }
 
-Particles& addConfetti(Object& scene) {
+Particles& addLogoConfetti(Object& scene) {
     return scene.child("Confetti", {.at = kLogoAt, .size = {4, 1}})
         .add<Particles>({.picture = "Effects/Confetti",
                          .colors = blockColors(),
@@ -120,7 +118,7 @@ Particles& addConfetti(Object& scene) {
 
 void buildTitleBlock(Object& block) {
     std::vector<Picture> pictures;
-    for (int kind = 1; kind <= kBlockKinds; ++kind) pictures.emplace_back(fmt::format("Blocks/Large/Stress_{}", kind));
+    for (int kind = 1; kind <= Common::kStressKinds; ++kind) pictures.emplace_back(Common::LargeStressPicture(kind));
     Object& image = addSprite(block, "Image", {.size = uniform(0.55f)}, {.sorting = {"Background", 2}});
     image.add<Animator>().state("Tumble").loop().rotate(image, {{0, 0}, {5, 360}});
     block.add<Body>({.gravityScale = 0});
@@ -133,8 +131,8 @@ Animator& addTitleStage(Object& scene) {
     addCity(scene);
     ShotController& shots = addShots(scene);
     HanabiPointController& fireworks = addFireworks(scene);
-    Object& heroine = addHeroine(scene);
-    Particles& confetti = addConfetti(scene);
+    Object& heroine = addCheeringHeroine(scene);
+    Particles& confetti = addLogoConfetti(scene);
     Object& logo = addLogo(scene);
 
     // It holds back for as long as the fade or the wipe hides most of the screen.

@@ -11,9 +11,10 @@ void HelpPageWindow::beforeOpening() {
 }
 
 void HelpContoroller::open(HelpPage page) {
-    Ref<Window>& window = pages_[page];
-    if (!window) window = parts_.layOutPage(page);
-    window->OnFadeIn();
+    auto window = pages_.find(page);
+    // Laid out before it is listed, so that a page that cannot be laid out leaves no empty entry behind.
+    if (window == pages_.end()) window = pages_.emplace(page, parts_.layOutPage(page)).first;
+    window->second->OnFadeIn();
 }
 
 void HelpContoroller::OmakeButtonChack() {

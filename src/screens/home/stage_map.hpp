@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/swipe.hpp"
 #include "foundation/base/singleton.hpp"
 
 #include <array>
@@ -49,12 +50,10 @@ public:
     void OnButtonBotom2();
 
 private:
-    static constexpr float kSwipeTravel = 30;
-
     void update() override;
     void Flick();
     void GetDirection(Vec2 travel);
-    void TouchMoveNumReset() { TouchMoveNum = kSwipeTravel; }
+    void TouchMoveNumReset() { TouchMoveNum = kLeastSwipeTravel; }
     void SetArrow();
     /// By +1 or -1 areas. False if the map stays where it is.
     bool step(int direction);
@@ -63,7 +62,7 @@ private:
 
     Setup parts_;
     /// How far a touch has to travel to be a swipe.
-    float TouchMoveNum = kSwipeTravel;
+    float TouchMoveNum = kLeastSwipeTravel;
 };
 
 } // namespace morvex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/common.hpp"
+
 #include <string>
 
 namespace morvex {
@@ -7,8 +9,8 @@ namespace morvex {
 struct CharacterSkillRecord;
 
 /// Slot n is row n of the table CharacterSkill and the item "Skill00n" of the catalog. The last one is no skill.
-inline constexpr int kSkillSlots = 16;
-inline constexpr int kNoSkill = kSkillSlots;
+inline constexpr int kSkillSlots = Common::kNoSkillItem;
+inline constexpr int kNoSkill = Common::kNoSkillItem;
 inline constexpr const char* kSkillCatalog = "Skill";
 
 std::string skillItemId(int slot);

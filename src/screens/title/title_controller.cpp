@@ -67,7 +67,8 @@ void TitleController::ChkTitleData() {
 
 void TitleController::onTitleData(const TextsByKey& data) {
     const bool maintenance = data.contains(kMaintenance) && meansMaintenance(data.at(kMaintenance));
-    const bool outdated = data.contains(kVersion) && isNewerVersion(data.at(kVersion), textOf("Title/ Version"));
+    const bool outdated =
+        data.contains(kVersion) && isNewerVersion(data.at(kVersion), textOf("Title/ Version", Common::ANDROID_VERSION));
     parts_.infoPanelText->setText(textOf(outdated ? "VersionUp/Desc" : "Maintenance/Desc"));
     parts_.infoPanelButton->setActive(outdated);
     parts_.infoPanel->setActive(maintenance || outdated);

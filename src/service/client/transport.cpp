@@ -31,6 +31,7 @@ public:
         client_.set_read_timeout(10s);
         client_.set_write_timeout(10s);
         client_.set_tcp_nodelay(true);
+        client_.enable_server_certificate_verification(true);
     }
 
     std::string exchange(const std::string& request) override {

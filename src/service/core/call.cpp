@@ -1,5 +1,7 @@
 #include "service/core/call.hpp"
 
+#include "service/core/secrets.hpp"
+
 namespace morvex::service {
 namespace {
 
@@ -40,6 +42,13 @@ std::chrono::year_month Call::month() const {
     constexpr hours kJapanOffset{9};
     const year_month_day today{floor<days>(now + kJapanOffset)};
     return today.year() / today.month();
+}
+
+Session authenticate(Store& store, const std::string& token, std::chrono::sys_seconds now) {
+    auto row = store.query("SELECT account, id FROM tokens WHERE fingerprint = ? AND issued > ?", fingerprint(token),
+                           (now - kTokenLifetime).time_since_epoch().count());
+    require(row.executeStep(), ErrorCode::NotAuthenticated);
+    return {.account = row.getColumn(0).getInt64(), .token = row.getColumn(1).getInt64()};
 }
 
 AccountId Call::playerIn(const Arguments& arguments) const {

@@ -8,15 +8,21 @@
 
 #include <chrono>
 #include <limits>
+#include <mutex>
 #include <random>
 
 namespace morvex::service {
+
+class Guard;
 
 using Json = nlohmann::json;
 using AccountId = std::int64_t;
 
 inline constexpr int kMaxInt = std::numeric_limits<int>::max();
 inline constexpr std::size_t kMaxNameBytes = 128;
+inline constexpr std::size_t kMaxCredentialBytes = 1024;
+/// A stolen token, or one from before a password was added, serves no longer than this.
+inline constexpr std::chrono::days kTokenLifetime{30};
 
 /// Thrown to turn a call down. The call's transaction is rolled back, so a refused call changes nothing.
 struct Refusal {
@@ -59,6 +65,11 @@ struct Call {
     std::chrono::sys_seconds now;
     std::string id;    ///< Empty if the caller gave none.
     AccountId account; ///< The token's account; 0 in a login.
+    std::int64_t token = 0;
+    Guard& guard;
+    const std::string& peer; ///< The caller's network address; empty within the game's own process.
+    /// What `preparePassword` found before the call began.
+    std::string password;
 
     /// The service's calendar is Japan's, wherever it runs: all players of a ranking change months together.
     std::chrono::year_month month() const;
@@ -69,6 +80,27 @@ struct Call {
 };
 
 using Operation = Json(Call& call, const Arguments& arguments);
+
+struct Session {
+    AccountId account;
+    std::int64_t token;
+};
+
+/// The token's account, unless the token is unknown or too old.
+Session authenticate(Store& store, const std::string& token, std::chrono::sys_seconds now);
+
+/// What the password calls need from outside their transaction.
+struct Outside {
+    Store& store;
+    std::mutex& storeLock;
+    Guard& guard;
+    const std::string& peer;
+    std::chrono::sys_seconds now;
+};
+
+/// The slow half of a call that carries a password, run before the service's lock is taken: the hash of a new
+/// password, or the stored hash that the password was found to match. Empty for other calls and wrong passwords.
+std::string preparePassword(const Arguments& request, Outside outside);
 
 // accounts.cpp
 Operation loginWithDevice, loginWithEmailAddress, linkDevice, addUsernamePassword;

@@ -1,16 +1,27 @@
 #include "service/core/game_service.hpp"
 
 #include "service/core/call.hpp"
+#include "service/core/guard.hpp"
 #include "service/core/secrets.hpp"
 #include "service/protocol.hpp"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace morvex::service {
 namespace {
 
 // A player retries only the latest call, so a short memory is enough.
 constexpr int kAnswersKept = 32;
+
+// Answers are kept for the calls that change something, for which a second run would count twice. Reads are not, so
+// that calls with new ids can't fill the disk; but the inventory is: a consume's retry must see the instance that its
+// first try may have used up.
+const std::set<std::string> kReads = {
+    "GetPlayerProfile", "GetUserData",  "GetLeaderboard", "GetLeaderboardAroundPlayer",
+    "GetCatalogItems",  "GetTitleData", "GetTitleNews",
+};
 
 const std::map<std::string, Operation*> kLogins = {
     {"LoginWithDevice", loginWithDevice},
@@ -42,16 +53,10 @@ std::string successAnswer(Json result) {
     return Json{{"code", ErrorCode::Success}, {"result", std::move(result)}}.dump();
 }
 
-AccountId authenticate(Store& store, const std::string& token) {
-    const auto account = store.number("SELECT account FROM tokens WHERE fingerprint = ?", fingerprint(token));
-    require(account.has_value(), ErrorCode::NotAuthenticated);
-    return *account;
-}
-
 /// Runs the operation unless a call with this id has done so already, and answers the same either way.
 std::string runOnce(Call& call, const std::string& name, const Arguments& arguments) {
     const auto run = [&] { return successAnswer(kPlayerOperations.at(name)(call, arguments)); };
-    if (call.id.empty()) return run();
+    if (call.id.empty() || kReads.contains(name)) return run();
     if (auto earlier = call.store.text("SELECT answer FROM answers WHERE account = ? AND call_id = ? AND operation = ?",
                                        call.account, call.id, name))
         return *earlier;
@@ -68,21 +73,22 @@ std::string dispatch(Call& call, const Arguments& request) {
     const std::string name = request.text("operation");
     if (kLogins.contains(name)) return successAnswer(kLogins.at(name)(call, Arguments(request["arguments"])));
     require(kPlayerOperations.contains(name), ErrorCode::UnknownOperation);
-    call.account = authenticate(call.store, request.textOrEmpty("token"));
+    const Session session = authenticate(call.store, request.textOrEmpty("token"), call.now);
+    call.account = session.account, call.token = session.token;
     return runOnce(call, name, Arguments(request["arguments"]));
 }
 
 } // namespace
 
-GameService::GameService(const std::filesystem::path& file, Content content, Sources sources)
-    : store_(std::make_unique<Store>(file)), content_(std::move(content)), sources_(std::move(sources)),
-      random_(sources_.dropSeed) {}
+GameService::GameService(const std::filesystem::path& file, Content content, Sources sources, const Limits& limits)
+    : store_(std::make_unique<Store>(file)), guard_(std::make_unique<Guard>(limits)), content_(std::move(content)),
+      sources_(std::move(sources)), random_(sources_.dropSeed) {}
 
 GameService::~GameService() = default;
 
-std::string GameService::answer(std::string_view request) {
+std::string GameService::answer(std::string_view request, const std::string& peer) {
     try {
-        return transact(request);
+        return transact(request, peer);
     } catch (const Refusal& refusal) {
         return errorAnswer(refusal.code);
     } catch (ScriptRefusal& refusal) {
@@ -94,19 +100,26 @@ std::string GameService::answer(std::string_view request) {
     }
 }
 
-std::string GameService::transact(std::string_view text) {
+std::string GameService::transact(std::string_view text, const std::string& peer) {
     require(text.size() <= kMaxRequestBytes, ErrorCode::RequestTooLarge);
     const Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     require(parsed.is_object(), ErrorCode::MalformedRequest);
     const Arguments request(parsed);
+    const auto now = std::chrono::floor<std::chrono::seconds>(sources_.wallClock());
+    // A password takes a tenth of a second to check, on purpose, so that it is checked outside the lock.
+    std::string password = preparePassword(request, {*store_, mutex_, *guard_, peer, now});
 
     const std::scoped_lock lock(mutex_);
     auto transaction = store_->transaction();
     Call call{.store = *store_,
               .content = content_,
               .random = random_,
-              .now = std::chrono::floor<std::chrono::seconds>(sources_.wallClock()),
-              .id = request.textOrEmpty("callId")};
+              .now = now,
+              .id = request.textOrEmpty("callId"),
+              .account = 0,
+              .guard = *guard_,
+              .peer = peer,
+              .password = std::move(password)};
     std::string answer = dispatch(call, request);
     transaction.commit();
     return answer;

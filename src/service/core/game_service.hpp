@@ -12,6 +12,18 @@
 namespace morvex::service {
 
 class Store;
+class Guard;
+
+/// How much one address on the network, or one e-mail address, may ask of the service. A call from within the game's
+/// own process comes from no address, and only the e-mail limits hold for it.
+struct Limits {
+    int accountsPerAddressPerMinute = 10;
+    int passwordFailuresPerAddress = 20;
+    int passwordFailuresPerEmail = 5;
+    /// How long a failure counts, and how long a refused address or e-mail waits.
+    std::chrono::seconds failuresKept{15 * 60};
+    int passwordChecksAtOnce = 2;
+};
 
 /// The service's wall clock and luck. The driver hands in its own, so that a seed gives the same run.
 struct Sources {
@@ -25,17 +37,19 @@ struct Sources {
 class GameService {
 public:
     /// Makes the file if there is none; throws `std::runtime_error` if it can't be used.
-    GameService(const std::filesystem::path& file, Content content, Sources sources = {});
+    GameService(const std::filesystem::path& file, Content content, Sources sources = {}, const Limits& limits = {});
     ~GameService();
 
     /// Takes a request and gives its answer, both as protocol.hpp describes. Whatever is wrong becomes an error code.
-    std::string answer(std::string_view request);
+    /// `peer` is the caller's network address, for the limits of one address; empty within the game's own process.
+    std::string answer(std::string_view request, const std::string& peer = {});
 
 private:
-    std::string transact(std::string_view request);
+    std::string transact(std::string_view request, const std::string& peer);
 
     std::mutex mutex_;
     std::unique_ptr<Store> store_;
+    std::unique_ptr<Guard> guard_;
     Content content_;
     Sources sources_;
     std::mt19937_64 random_;

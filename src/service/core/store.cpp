@@ -1,9 +1,11 @@
 #include "service/core/store.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace morvex::service {
 namespace {
 
-constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 5000;
 
 // Device ids and tokens are stored as fingerprints: a copy of the file lets nobody log in.
@@ -66,20 +68,33 @@ constexpr const char* kSchema = R"(
         UNIQUE (account, catalog, item_id));
 )";
 
+// Each brings a file from the version of its place to the next.
+constexpr const char* kUpgrades[] = {
+    "ALTER TABLE tokens ADD COLUMN issued INTEGER NOT NULL DEFAULT 0", // their players log in again
+};
+constexpr int kSchemaVersion = 1 + std::size(kUpgrades);
+
+/// The file holds what every player has, so only its owner may read it. SQLite gives its journals the same rights.
+const std::filesystem::path& madeForOwnerOnly(const std::filesystem::path& file) {
+    if (file != ":memory:") {
+        const int made = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (made >= 0) ::close(made);
+    }
+    return file;
+}
+
 } // namespace
 
 Store::Store(const std::filesystem::path& file) try
-    : database_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
+    : database_(madeForOwnerOnly(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
     // FULL: a commit is on the disk before its call is answered.
     database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     auto setUp = transaction();
-    const auto version = number("PRAGMA user_version");
-    if (version == 0) {
-        database_.exec(kSchema);
-        database_.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
-    } else if (version != kSchemaVersion) {
-        throw std::runtime_error("written by another version of Morvex");
-    }
+    auto version = *number("PRAGMA user_version");
+    if (version > kSchemaVersion) throw std::runtime_error("written by a later version of Morvex");
+    if (version == 0) database_.exec(kSchema), version = 1;
+    for (; version < kSchemaVersion; ++version) database_.exec(kUpgrades[version - 1]);
+    database_.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     setUp.commit();
 } catch (const std::runtime_error& error) {
     throw std::runtime_error(file.string() + ": " + error.what());

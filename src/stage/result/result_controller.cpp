@@ -13,6 +13,7 @@
 #include "foundation/transitions/fade_controller.hpp"
 #include "puzzle/play_manager.hpp"
 #include "puzzle/scoring/score.hpp"
+#include "screens/home/areas.hpp"
 #include "stage/result/result_view.hpp"
 #include "stage/rules.hpp"
 
@@ -24,10 +25,6 @@ constexpr int kRankMedal = 4;
 // Each medal lights up, and sounds, in a moment of its own.
 constexpr std::array<float, ResultController::kMedals> kMedalSeconds{0.5f, 1, 1.5f, 2};
 constexpr int kHighestPromotedRank = 14;
-
-bool endsArea(int stage) {
-    return stage % 10 == 0;
-}
 
 bool reaches(int medal) {
     return currentPlay().Score >= MasterClearBonus::record().clearBonus[medal - 1];
@@ -74,7 +71,6 @@ void ResultController::postStatistic() {
 
 void ResultController::recordClear() {
     const StageMasterRecord& stage = MasterStageMaster::record();
-    currentPlay().ClearFlag = true;
     userData().nextStageScrollFlag = true;
 
     if (!MasterClearBonus::clearFlag(1)) {

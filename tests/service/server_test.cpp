@@ -1,0 +1,262 @@
+// What one peer on the network can do to a real server: each peer speaks from a loopback address of its own, as
+// another machine would.
+
+#include "service/client/client.hpp"
+#include "service/test_data.hpp"
+#include "support/server_process.hpp"
+#include "support/service_player.hpp"
+#include "support/temp_folder.hpp"
+
+#include <SQLiteCpp/Database.h>
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+namespace morvex::service {
+namespace {
+
+using enum ErrorCode;
+using namespace std::chrono_literals;
+
+/// One connection to the server, from `from`.
+class Peer {
+public:
+    Peer(const ServerProcess& server, const std::string& from) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const timeval patience{.tv_sec = 10}; // a safety net only: the server is expected to act well within it
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        ::setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        sockaddr_in address{.sin_family = AF_INET};
+        ::inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+        EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    ~Peer() { ::close(socket_); }
+
+    /// False once the server has hung up.
+    bool send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    bool hungUp() {
+        char byte;
+        const ssize_t got = ::recv(socket_, &byte, 1, MSG_DONTWAIT);
+        return got == 0 || (got < 0 && errno != EAGAIN);
+    }
+
+    /// Waits for the server to hang up, and gives what it said.
+    std::string hear() {
+        std::string heard;
+        char buffer[4096];
+        for (ssize_t got; (got = ::recv(socket_, buffer, sizeof buffer, 0)) > 0;) heard.append(buffer, got);
+        return heard;
+    }
+
+private:
+    int socket_;
+};
+
+/// A call as the game makes it, from `from`.
+Json call(const ServerProcess& server, const std::string& from, const Json& request) {
+    Peer peer(server, from);
+    const std::string body = request.dump();
+    peer.send(fmt::format("POST /call HTTP/1.1\r\nHost: morvex\r\nContent-Type: application/json\r\n"
+                          "Content-Length: {}\r\n\r\n{}",
+                          body.size(), body));
+    const std::string heard = peer.hear();
+    const auto start = heard.find("\r\n\r\n");
+    return start == heard.npos ? Json() : Json::parse(heard.substr(start + 4), nullptr, false);
+}
+
+ErrorCode logIn(const ServerProcess& server, const std::string& from, const std::string& device) {
+    const Json login = {{"operation", "LoginWithDevice"},
+                        {"arguments", {{"deviceId", device}, {"createAccount", true}}}};
+    return call(server, from, login).value("code", ServiceUnavailable);
+}
+
+ErrorCode logIn(const ServerProcess& server, const std::string& from, const std::string& email,
+                const std::string& password) {
+    const Json login = {{"operation", "LoginWithEmailAddress"},
+                        {"arguments", {{"email", email}, {"password", password}}}};
+    return call(server, from, login).value("code", ServiceUnavailable);
+}
+
+/// The most memory that the process has held, in MB.
+int peakMegabytes(const ServerProcess& server) {
+    std::ifstream status(fmt::format("/proc/{}/status", server.pid()));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stoi(line.substr(6)) / 1024;
+    return -1;
+}
+
+class Withstanding : public testing::Test {
+protected:
+    std::unique_ptr<ServerProcess> start(std::vector<std::string> arguments = {}) {
+        arguments.insert(arguments.end(), {"--data", kTestData});
+        return std::make_unique<ServerProcess>(folder.path() / fmt::format("db{}", ++servers), arguments);
+    }
+
+    TempFolder folder;
+    int servers = 0;
+};
+
+TEST_F(Withstanding, AFloodOfHeadersIsCutOffWithinAFewKilobytes) {
+    const auto server = start();
+    constexpr std::size_t kFlood = 64 << 20;
+    const auto flood = [&](const std::string& line) {
+        Peer peer(*server, "127.0.1.1");
+        std::size_t sent = 0;
+        const std::string block = [&] {
+            std::string block;
+            while (block.size() < (64 << 10)) block += line;
+            return block;
+        }();
+        if (peer.send("POST /call HTTP/1.1\r\nHost: morvex\r\nX-Long: ")) {
+            while (sent < kFlood && peer.send(block)) sent += block.size();
+        }
+        return sent;
+    };
+    const int before = peakMegabytes(*server);
+    EXPECT_LT(flood("aaaaaaaa\r\nX-Many: "), kFlood) << "many headers";
+    EXPECT_LT(flood("aaaaaaaa"), kFlood) << "one long header";
+    EXPECT_LT(peakMegabytes(*server) - before, 32);
+    EXPECT_EQ(logIn(*server, "127.0.1.1", "device"), Success);
+}
+
+TEST_F(Withstanding, ARequestHasLimitedTime) {
+    const auto server = start({"--request-ms", "1000"});
+    Peer slow(*server, "127.0.1.2");
+    ASSERT_TRUE(slow.send("POST /call HTTP/1.1\r\nX-Slow: "));
+    int bytes = 0;
+    // A byte every 100 ms is enough to keep an idle time-out from ever striking.
+    for (; bytes < 50 && slow.send("a") && !slow.hungUp(); ++bytes) std::this_thread::sleep_for(100ms);
+    EXPECT_LT(bytes, 50);
+    EXPECT_EQ(logIn(*server, "127.0.1.2", "device"), Success);
+}
+
+TEST_F(Withstanding, OneAddressHoldsAFewConnectionsAndTheOthersAreServed) {
+    const auto server = start();
+    std::vector<std::unique_ptr<Peer>> held;
+    for (int connection = 0; connection < 8; ++connection) {
+        held.push_back(std::make_unique<Peer>(*server, "127.0.1.3"));
+        held.back()->send("POST /call HTTP/1.1\r\n");
+    }
+    for (int connection = 0; connection < 4; ++connection) {
+        Peer more(*server, "127.0.1.3");
+        more.send("POST /call HTTP/1.1\r\n");
+        EXPECT_EQ(more.hear(), "") << "turned away at once";
+    }
+    for (auto& peer : held) EXPECT_FALSE(peer->hungUp()) << "the first ones are still there";
+    EXPECT_EQ(logIn(*server, "127.0.1.4", "device"), Success);
+}
+
+TEST_F(Withstanding, AnAddressMakesAFewAccountsAMinute) {
+    const auto server = start();
+    for (int account = 0; account < 10; ++account)
+        EXPECT_EQ(logIn(*server, "127.0.2.1", fmt::format("device {}", account)), Success);
+    EXPECT_EQ(logIn(*server, "127.0.2.1", "one more device"), TooManyRequests);
+    EXPECT_EQ(logIn(*server, "127.0.2.1", "device 0"), Success) << "an account made before logs in";
+    EXPECT_EQ(logIn(*server, "127.0.2.2", "one more device"), Success);
+}
+
+TEST_F(Withstanding, PasswordsAreCheckedBesideOtherCalls) {
+    const auto server = start();
+    constexpr int kGuessers = 12, kGuesses = 20;
+    std::atomic<int> checked = 0, asked = 0, finished = 0;
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> guessers;
+    for (int guesser = 0; guesser < kGuessers; ++guesser) {
+        guessers.emplace_back([&, guesser] {
+            const std::string from = fmt::format("127.0.3.{}", guesser + 1);
+            for (int guess = 0; guess < kGuesses && !done; ++guess) {
+                ++asked;
+                checked += logIn(*server, from, fmt::format("{}.{}@example.com", guesser, guess), "wrong password") ==
+                           InvalidEmailOrPassword;
+            }
+            ++finished;
+        });
+    }
+    while (checked == 0 && finished < kGuessers) std::this_thread::sleep_for(1ms);
+    ASSERT_GT(checked, 0);
+    const int before = checked;
+    EXPECT_EQ(logIn(*server, "127.0.3.100", "device"), Success);
+    const int during = checked - before;
+    done = true;
+    guessers.clear();
+    // Had the passwords been checked under the service's lock, the login would have waited for each guess before it.
+    EXPECT_LE(during, 3) << asked << " asked";
+}
+
+TEST_F(Withstanding, AGuesserIsStoppedForAWhile) {
+    const auto server = start({"--password-failures-per-address", "8"});
+    auto transport = openTransport(server->address(), "");
+    const Player aoi(*transport, "device of aoi");
+    aoi.call("AddUsernamePassword", {{"username", aoi.id}, {"email", "aoi@example.com"}, {"password", "open sesame"}});
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(logIn(*server, fmt::format("127.0.4.{}", guess + 1), "aoi@example.com", "open barley"),
+                  InvalidEmailOrPassword);
+    EXPECT_EQ(logIn(*server, "127.0.4.10", "AOI@example.com", "open sesame"), TooManyRequests) << "the e-mail waits";
+
+    for (int guess = 0; guess < 8; ++guess)
+        EXPECT_EQ(logIn(*server, "127.0.4.20", fmt::format("{}@example.com", guess), "open barley"),
+                  InvalidEmailOrPassword);
+    EXPECT_EQ(logIn(*server, "127.0.4.20", "ren@example.com", "open barley"), TooManyRequests) << "the address waits";
+}
+
+TEST_F(Withstanding, ATokenServesThirtyDaysAndNotBeyondAPasswordAddedAfterIt) {
+    auto server = start();
+    auto transport = openTransport(server->address(), "");
+    Player aoi(*transport, "device of aoi"), stale(*transport, "device of aoi");
+    server->kill();
+    SQLite::Database(folder.path() / "db1", SQLite::OPEN_READWRITE)
+        .exec("UPDATE tokens SET issued = issued - 30 * 86400 WHERE id = (SELECT max(id) FROM tokens)");
+    server = std::make_unique<ServerProcess>(folder.path() / "db1", std::vector<std::string>{"--data", kTestData});
+    transport = openTransport(server->address(), "");
+    aoi.transport = stale.transport = transport.get();
+    EXPECT_EQ(stale.attempt("GetUserInventory", Json::object()), NotAuthenticated);
+    EXPECT_EQ(aoi.attempt("GetUserInventory", Json::object()), Success) << "a moment younger";
+
+    const Player thief(*transport, "device of aoi");
+    aoi.call("AddUsernamePassword", {{"username", aoi.id}, {"email", "aoi@example.com"}, {"password", "open sesame"}});
+    EXPECT_EQ(thief.attempt("GetUserInventory", Json::object()), NotAuthenticated);
+    EXPECT_EQ(aoi.attempt("GetUserInventory", Json::object()), Success) << "the registering call's own token";
+}
+
+TEST(Server, SpeaksInTheClearOnlyOnTheLoopbackUnlessTold) {
+    TempFolder folder;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "morvex-server";
+    const auto run = [&](const std::string& host) {
+        const auto command =
+            fmt::format("timeout 5 {} --db {} --data {} --port 0 --host {} 2>&1", program.string(),
+                        (folder.path() / "db").string(), std::filesystem::path(kTestData).string(), host);
+        std::string output;
+        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
+        return output;
+    };
+    for (const char* host : {"0.0.0.0", "::"}) {
+        const std::string refusal = run(host);
+        EXPECT_TRUE(refusal.starts_with("morvex-server: ")) << refusal;
+        EXPECT_NE(refusal.find("--cert"), refusal.npos) << refusal;
+        EXPECT_NE(refusal.find("--plain-beyond-loopback"), refusal.npos) << refusal;
+    }
+    EXPECT_NO_THROW(ServerProcess(folder.path() / "db", {"--data", kTestData, "--host", "127.0.0.2"}));
+}
+
+} // namespace
+} // namespace morvex::service

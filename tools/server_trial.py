@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Tries what one peer on the network can do to morvex-server, on the loopback only, and prints the figures.
+
+    tools/server_trial.py [build/morvex-server [DATA_FOLDER]]
+
+The data folder defaults to the tests' small one.
+
+Each attack is bounded in bytes, connections and time, and the server is a new one on a file of its own. Every peer
+speaks from an address of 127.0.0.0/8 of its own, as another machine would.
+"""
+
+import json
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+SERVER_HOST = "127.0.0.1"
+
+
+def post(port, body, source="127.0.0.1", timeout=30):
+    with socket.create_connection((SERVER_HOST, port), timeout=timeout, source_address=(source, 0)) as peer:
+        data = json.dumps(body).encode()
+        peer.sendall(b"POST /call HTTP/1.1\r\nHost: trial\r\nContent-Type: application/json\r\n"
+                     b"Content-Length: %d\r\n\r\n%s" % (len(data), data))
+        heard = b""
+        while chunk := peer.recv(65536):
+            heard += chunk
+    head, _, answer = heard.partition(b"\r\n\r\n")
+    return json.loads(answer) if answer else {"code": None}
+
+
+def timed(call):
+    start = time.monotonic()
+    result = call()
+    return result, time.monotonic() - start
+
+
+def peak_mb(server):
+    for line in Path(f"/proc/{server.pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) / 1024
+    return 0
+
+
+def rss_mb(server):
+    for line in Path(f"/proc/{server.pid}/status").read_text().splitlines():
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1]) / 1024
+    return 0
+
+
+def ordinary(port, source="127.0.0.1"):
+    return post(port, {"operation": "GetTitleNews", "token": "none", "arguments": {}}, source)
+
+
+def header_flood(port, server, line, megabytes=400):
+    sent = 0
+    block = (line * (65536 // len(line) + 1))[:65536]
+    try:
+        with socket.create_connection((SERVER_HOST, port), timeout=10, source_address=("127.0.1.1", 0)) as peer:
+            peer.sendall(b"POST /call HTTP/1.1\r\nHost: trial\r\nX-Flood: ")
+            while sent < megabytes << 20:
+                peer.sendall(block)
+                sent += len(block)
+    except OSError:
+        pass
+    return sent >> 20
+
+
+def slow_connections(port, count=20, seconds=6):
+    peers = []
+    for n in range(count):
+        try:
+            peer = socket.create_connection((SERVER_HOST, port), timeout=5, source_address=("127.0.2.1", 0))
+            peer.sendall(b"POST /call HTTP/1.1\r\n")
+            peers.append(peer)
+        except OSError:
+            pass
+    stop = time.monotonic() + seconds
+    worst = 0.0
+    while time.monotonic() < stop:
+        for peer in peers:
+            try:
+                peer.send(b"a")
+            except OSError:
+                pass
+        _, took = timed(lambda: ordinary(port))
+        worst = max(worst, took)
+        time.sleep(0.5)
+    open_ones = 0
+    for peer in peers:
+        try:
+            peer.setblocking(False)
+            open_ones += peer.recv(1) != b""
+        except BlockingIOError:
+            open_ones += 1
+        except OSError:
+            pass
+        peer.close()
+    return open_ones, worst
+
+
+def password_flood(port, connections=70, rounds=3):
+    codes = {}
+    lock = threading.Lock()
+
+    def guess(n):
+        for r in range(rounds):
+            code = post(port, {"operation": "LoginWithEmailAddress",
+                               "arguments": {"email": f"{n}.{r}@example.com", "password": "wrong password"}},
+                        f"127.0.3.{n % 250 + 1}").get("code")
+            with lock:
+                codes[code] = codes.get(code, 0) + 1
+
+    threads = [threading.Thread(target=guess, args=(n,)) for n in range(connections)]
+    for thread in threads:
+        thread.start()
+    time.sleep(0.2)
+    _, took = timed(lambda: ordinary(port))
+    for thread in threads:
+        thread.join()
+    return took, codes
+
+
+def call_id_flood(port, folder, calls=32):
+    login = post(port, {"operation": "LoginWithDevice",
+                        "arguments": {"deviceId": "trial device", "createAccount": True}}, "127.0.4.1")
+    token = login["result"]["token"]
+    stored = post(port, {"operation": "UpdateUserData", "token": token,
+                         "arguments": {"data": {"a": "x" * 60000}, "permission": 0}}, "127.0.4.1")["code"]
+    before = sum(f.stat().st_size for f in folder.iterdir())
+    start = time.monotonic()
+    for n in range(calls):
+        post(port, {"operation": "GetUserData", "token": token, "callId": f"read {n}", "arguments": {}}, "127.0.4.1")
+    took = time.monotonic() - start
+    after = sum(f.stat().st_size for f in folder.iterdir())
+    return stored, (after - before) / 1e6, took
+
+
+def new_accounts(port, tries=500):
+    made = 0
+    start = time.monotonic()
+    for n in range(tries):
+        answer = post(port, {"operation": "LoginWithDevice",
+                             "arguments": {"deviceId": f"new device {n}", "createAccount": True}}, "127.0.5.1")
+        made += answer.get("code") == 0
+    return made, time.monotonic() - start
+
+
+def main():
+    root = Path(__file__).resolve().parent.parent
+    program = sys.argv[1] if len(sys.argv) > 1 else str(root / "build/morvex-server")
+    data = sys.argv[2] if len(sys.argv) > 2 else str(root / "tests/service/data")
+    with tempfile.TemporaryDirectory() as folder:
+        folder = Path(folder)
+        server = subprocess.Popen([program, "--db", str(folder / "trial.db"), "--data", data, "--port", "0"],
+                                  stdout=subprocess.PIPE, text=True)
+        try:
+            port = int(server.stdout.readline().rsplit(":", 1)[1])
+            print(f"at rest: {rss_mb(server):.0f} MB")
+            sent = header_flood(port, server, b"aaaaaaaa\r\nX-Many: ")
+            print(f"many headers: {sent} MB of 400 taken, peak {peak_mb(server):.0f} MB, now {rss_mb(server):.0f} MB")
+            sent = header_flood(port, server, b"a", 200)
+            print(f"one long header line: {sent} MB of 200 taken, peak {peak_mb(server):.0f} MB")
+            held, worst = slow_connections(port)
+            print(f"20 slow connections from one address: {held} held; an ordinary call took at most {worst:.3f} s")
+            took, codes = password_flood(port)
+            print(f"70 password guessers: an ordinary call took {took:.3f} s; answers {codes}")
+            stored, grown, took = call_id_flood(port, folder)
+            print(f"32 reads with new call ids after a 60 kB save (code {stored}): file grew {grown:.2f} MB in "
+                  f"{took:.2f} s")
+            made, took = new_accounts(port)
+            print(f"500 new accounts from one address: {made} made in {took:.2f} s")
+            print(f"ordinary call afterwards: code {ordinary(port).get('code')}; peak {peak_mb(server):.0f} MB")
+        finally:
+            server.kill()
+            server.wait()
+
+
+if __name__ == "__main__":
+    main()
