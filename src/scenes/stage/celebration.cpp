@@ -194,7 +194,7 @@ void addClearStamp(Object& fireworks) {
     slam(state, stamp, report, kStamp);
 }
 
-Object& addPromotionPanel(const PlayParts& play) {
+PromotionPanel addPromotionPanel(const PlayParts& play) {
     constexpr Vec2 kStage{0, 130};
     constexpr Placement kFigure{.at = {0, 40}, .size = {420, 560}};
     Object& root = backdrop(play.canvas, "RankUpPanel", kInk);
@@ -215,13 +215,12 @@ Object& addPromotionPanel(const PlayParts& play) {
     Object& buttons = addStep(root, "ButtonPanel", {0, -410});
     // The last stage offers its ending only once, and this panel covers the result for good.
     const bool isLast = MasterStageMaster::record().NextStageID == 0;
-    button(buttons, isLast ? "EndingButton" : "HomeButton",
-           {.label = isLast ? "Result/Ending" : "Main/Home",
-            .icon = isLast ? "Icons/movie" : "Icons/home",
-            .size = {400, 96},
-            .color = kTeal,
-            .font = 34})
-        .onClick(root, [isLast] { isLast ? ResultController::Instance()->OnEndingButton() : currentPlay().OnHome(); });
+    Button& onward = button(buttons, isLast ? "EndingButton" : "HomeButton",
+                            {.label = isLast ? "Result/Ending" : "Main/Home",
+                             .icon = isLast ? "Icons/movie" : "Icons/home",
+                             .size = {400, 96},
+                             .color = kTeal,
+                             .font = 34});
 
     root.add<RankUpController>({.morvexSprites_bg = picturesByRank("surprised"),
                                 .morvexSprites = picturesByRank("proud"),
@@ -234,7 +233,7 @@ Object& addPromotionPanel(const PlayParts& play) {
                                 .rankUp_Line = seal,
                                 .home_ButtonPanel = buttons,
                                 .RankUpText = addLetterOfAppointment(base)});
-    return root;
+    return {root, onward, isLast};
 }
 
 } // namespace morvex::stage
