@@ -66,26 +66,28 @@ void addSkillRow(Object& canvas) {
                 {.label = "Home/SkillShop", .icon = "Icons/bolt", .at = {271, 63}, .size = {74, 74}, .font = 17});
 }
 
-/// From the back to the front.
-void addWindows(Object& canvas) {
+/// From the back to the front. Gives the stage panel, which the others fill.
+StagePanel addWindows(Object& canvas) {
     addEventStage(canvas);
-    addStagePanel(canvas);
+    const StagePanel stagePanel = addStagePanel(canvas);
     addLifeZeroPanel(canvas);
     addOptionWindow(canvas);
     addRuleWindow(canvas);
-    addSkillWindow(canvas);
+    addSkillWindow(canvas, stagePanel.skillPlace);
     addSkillShop(canvas);
     addHelpWindow(canvas);
-    addSlotPictures(*canvas.find("StagePanel/Panel/PhotoPlace"));
+    addSlotPictures(stagePanel.photoPlace);
     addPhotoGacha(canvas);
     addAlbum(canvas);
     addRankingWindow(canvas);
     addTransferWindow(canvas);
     addNoticeBoard(canvas);
     addLifeWindow(canvas);
+    return stagePanel;
 }
 
-void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectController& select) {
+void bindButtons(Object& canvas, const StagePanel& stagePanel, HomeSystemManager& manager,
+                 HomeSelectController& select) {
     const auto click = [&](std::string_view path) -> Signal<>& { return canvas.find(path)->get<Button>()->onClick; };
 
     click("Header/OptionButton")(manager, &HomeSystemManager::OnOption);
@@ -100,7 +102,7 @@ void bindButtons(Object& canvas, HomeSystemManager& manager, HomeSelectControlle
     click("Menu/CollectionButton")(manager, &HomeSystemManager::OnCollection);
 
     click("Front/MorvexButton")(select, &HomeSelectController::OnMorvexTouch);
-    click("StagePanel/Panel/PlayButton")(select, &HomeSelectController::OnClickStage_All);
+    stagePanel.play.onClick(select, &HomeSelectController::OnClickStage_All);
     click("OptionPanel/Panel/OpeningButton")(select, &HomeSelectController::OnOpening);
     click("OptionPanel/Panel/EndingButton")(select, &HomeSelectController::OnEnding);
     click("OptionPanel/Panel/ToTitleButton")(select, &HomeSelectController::OnClickTitle);
@@ -118,19 +120,18 @@ void layOutHome(Object& scene) {
     Object& room = kit::canvas(scene, "RoomCanvas", -1);
     Object& canvas = kit::canvas(scene, "Canvas");
     Object& front = canvas.child("Front");
-    addStageMap(canvas);
+    const StageMap map = addStageMap(canvas);
     canvas.child("EventBannerPlace", {.at = {154, 384}, .size = {308, 96}});
     addSkillRow(canvas);
     addHeader(canvas);
     addMenu(canvas);
-    addWindows(canvas);
-    addCarousel(room, front, canvas);
+    const StagePanel stagePanel = addWindows(canvas);
+    addCarousel(room, front, map, stagePanel.jobClass);
 
     // These come last, so that every window has had its first run by the time of the entry steps.
     auto& manager = scene.child("HomeSystemManager").add<HomeSystemManager>();
-    auto& select = scene.child("HomeSelectController")
-                       .add<HomeSelectController>(canvas.find("StagePanel/Panel/PlayButton")->get<Button>());
-    bindButtons(canvas, manager, select);
+    auto& select = scene.child("HomeSelectController").add<HomeSelectController>(stagePanel.play);
+    bindButtons(canvas, stagePanel, manager, select);
     if (settings().flag("developer")) addDeveloperWindow(canvas, select);
 }
 

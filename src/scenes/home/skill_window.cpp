@@ -41,8 +41,8 @@ SkillSetController::Card addHomeCard(Object& face) {
             .count = kit::label(face, "Count", {.at = {26, -11}, .size = {162, 26}, .font = 18, .color = kit::kNavy})};
 }
 
-void addChosenSkill(Object& canvas) {
-    Object& place = kit::well(*canvas.find("StagePanel/Panel/SkillPlace"), "Skill", {}, {540, 120});
+void addChosenSkill(Object& canvas, Object& skillPlace) {
+    Object& place = kit::well(skillPlace, "Skill", {}, {540, 120});
     opens(kit::button(place, "ChangeSkillButton",
                       {.label = "Skill/Change", .at = {210, 0}, .size = {100, 76}, .sound = kSeId_OpenWindow}),
           &HomeSystemManager::OnSetSkill);
@@ -60,8 +60,8 @@ void addChosenSkill(Object& canvas) {
 
 } // namespace
 
-void addSkillWindow(Object& canvas) {
-    addChosenSkill(canvas);
+void addSkillWindow(Object& canvas, Object& skillPlace) {
+    addChosenSkill(canvas, skillPlace);
 
     auto window = kit::window(canvas, "SkillPanel", {.title = "Skill/Title", .height = 670});
     Object& body = window.body;
