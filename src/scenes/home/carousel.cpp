@@ -114,17 +114,16 @@ void animateSwipes(Animator& animator, CharacterHomeUIController& carousel, Obje
 
 } // namespace
 
-void addCarousel(Object& room, Object& front, const StageMap& map, Text& jobClass) {
+Button& addCarousel(Object& room, Object& front, const StageMap& map, Text& jobClass) {
     Image& office = kit::picture(room, "Office", {}, {.at = {0, -50}});
     Object& track = room.child("Carousel", {.at = kFeet}).child("Track");
     auto& left = addFigure(track, "Left", -kFigureGap);
     auto& right = addFigure(track, "Right", kFigureGap);
     auto& focus = addFigure(track, "Focus", 0);
-    front.child("MorvexButton", {.at = kFeet, .size = {190, 380}, .pivot = side::bottom})
-        .add<Button>()
-        .onClick(track, [&figures = *track.parent()] {
-            tween::punchScale(figures, {0.06f, -0.06f}, {.time = 0.4f});
-        });
+    auto& figure = front.child("MorvexButton", {.at = kFeet, .size = {190, 380}, .pivot = side::bottom}).add<Button>();
+    figure.onClick(track, [&figures = *track.parent()] {
+        tween::punchScale(figures, {0.06f, -0.06f}, {.time = 0.4f});
+    });
 
     addDots(map.board);
     addPortrait(map.board);
@@ -143,6 +142,7 @@ void addCarousel(Object& room, Object& front, const StageMap& map, Text& jobClas
          .classText = jobClass});
     animateSwipes(animator, carousel, left.object(), focus.object(), right.object());
     carousel.onFocus(office, [&office](const MasterCharacterDto& character) { office.picture = officeOf(character); });
+    return figure;
 }
 
 } // namespace morvex
