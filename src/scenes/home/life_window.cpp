@@ -63,7 +63,8 @@ Stamina& addLifeTools(Object& canvas) {
 }
 
 LifeZeroPanel addLifeZeroPanel(Object& canvas) {
-    const auto [root, body] = kit::popup(canvas, "LifeZeroPanel", {.title = "Life/Zero/Title", .height = 620});
+    const auto [root, body, backPanel] =
+        kit::popup(canvas, "LifeZeroPanel", {.title = "Life/Zero/Title", .height = 620});
     kit::picture(body, "Heroine", "Images/Character/Mood/Chara_1_sad", {.at = {-150, 140}, .size = {186, 248}});
     kit::label(body, "Text", {.key = "Life/Zero/Text", .at = {92, 140}, .size = {300, 220}, .font = 25});
     addStatus(body, {0, -76});
