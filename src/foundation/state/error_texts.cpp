@@ -9,6 +9,7 @@ std::string ErrorTexts::ErrorCodeCheck(std::string_view errorName, bool aboutNam
     if (errorName == "InvalidParams") return textOf(aboutName ? "Nickname/Pop/Failure" : "Request/Error/InvalidParams");
     if (errorName == "NameNotAvailable") return textOf("Nickname/Pop/Failure_same");
     if (errorName == "AccountDeleted") return "少し時間をおいてから再び起動してください";
+    if (errorName == "TooManyRequests") return textOf("Request/Error/TooManyRequests");
     if (errorName == "ServiceUnavailable") return "サービスが利用できません";
     if (errorName == "LeaderboardVersionNotAvailable") return "通信に失敗しました。\n再読み込みをしてください。";
     return std::string(errorName);
