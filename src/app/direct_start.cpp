@@ -10,6 +10,7 @@
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/transitions/load_controller.hpp"
 #include "screens/home/areas.hpp"
+#include "screens/skills/skill_arming.hpp"
 
 namespace morvex {
 namespace {

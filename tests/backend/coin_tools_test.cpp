@@ -17,9 +17,9 @@ TEST_F(CoinTools, ConvertAndGrantByTouchThroughAFailure) {
         scenes().defineScene("Desk", [&](Object& scene) {
             Object& canvas = kit::canvas(scene, "Canvas");
             kit::backdrop(canvas, "Ground", kit::kSky);
-            canvas.add<GameMcoinView>(
+            auto& coins = canvas.add<GameMcoinView>(
                 {.gameMcoin = kit::counter(canvas, "Coins", {.icon = "Icons/mcoin", .at = {0, 520}})});
-            window = addCoinTools(canvas);
+            window = addCoinTools(canvas, coins);
         });
         scenes().load("Desk");
         CommContoller::Instance()->Login({});

@@ -145,6 +145,21 @@ TEST_F(TitleJourney, AnArgumentThatTheServiceRefusesIsABadNameOnlyInTheNameEntry
     waitForScene("Home");
 }
 
+TEST_F(TitleJourney, AServerBusyWithPasswordsSaysSoRatherThanItsCodeName) {
+    launchTitle();
+    tap("StartButton");
+    enrol("さとう");
+    serviceConnection().faults().fail(1, ErrorCode::TooManyRequests);
+    tap("StartButton");
+    waitUntil([] { return CommContoller::Instance()->hasFailed(); }, "the error panel");
+    EXPECT_TRUE(sees(textOf("Request/Error/TooManyRequests")));
+    EXPECT_FALSE(sees("TooManyRequests"));
+    seconds(1);
+    shot("request_too_many");
+    tap("RetryButton");
+    waitForScene("Home");
+}
+
 TEST_F(TitleJourney, TheComicLeadsHomeButNotBeforeThePlayerHasAName) {
     launchTitle();
     tap("OpeningButton");

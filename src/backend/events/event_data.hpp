@@ -33,4 +33,8 @@ inline const EventData& currentEvent() {
     return EventDataManager::Instance()->EventData();
 }
 
+inline const EventData* previousEvent() {
+    return EventDataManager::Instance()->previousEvent();
+}
+
 } // namespace morvex

@@ -24,6 +24,9 @@ struct CommuData {
 /// queue comes after all that is already waiting.
 ///
 ///     CommContoller::Instance()->GetNews(10, tied(*this, &News::onNews));
+///
+/// The queue is in comm_contoller.cpp, its operations in operations.cpp, the overlay's look in comm_overlay.cpp, its
+/// advice in comm_advice.cpp, and the renewed login and the lost account in comm_login.cpp.
 class CommContoller : public SingletonComponent<CommContoller> {
 public:
     struct Setup {
@@ -41,6 +44,9 @@ public:
     };
 
     explicit CommContoller(Setup parts) : parts_(std::move(parts)) {}
+
+    /// How a request looks while it runs and when it has failed. A draw and `Wait` leave the overlay as it is.
+    enum class UITypes { Indicator, Retry, Cancel, RetryOrCancel, Gacha, Wait };
 
     /// The service no longer has the account in play for this device. All requests have been dropped unanswered, so the
     /// scene that made them can't go on.
@@ -131,8 +137,6 @@ public:
     const CommuData& data() const { return data_; }
 
 private:
-    enum class UITypes { Indicator, Retry, Cancel, RetryOrCancel, Gacha, Wait };
-
     struct Request {
         UITypes uITypes;
         /// Starts the call; again at each retry.
@@ -175,7 +179,6 @@ private:
     void PopRequestAndDoNext();
 
     void ShowUI(UITypes type, ErrorCode code = ErrorCode::Success, bool aboutName = false);
-    static const char* adviceKeyFor(UITypes type, ErrorCode code);
     void HideUI() { object().setActive(false); }
     void Load_IOS() { parts_.LoadPanael_IOS->setActive(true); }
 

@@ -10,7 +10,8 @@ class ZipArchive;
 inline constexpr std::string_view kPhotoArchive = "photos";
 
 /// Keeps what it loads for the whole run: pictures and templates by resource path, and the enciphered archives that are
-/// packaged with the game by name.
+/// packaged with the game by name. The caches are in resources.cpp, the archives in archives.cpp and the photos in
+/// photo_pictures.cpp.
 class GameResourceManager : public BaseModel<GameResourceManager> {
 public:
     const Picture& GetResource(const std::string& filePath);

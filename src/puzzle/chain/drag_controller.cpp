@@ -3,10 +3,13 @@
 #include "engine/draw/camera.hpp"
 #include "engine/input/pointer.hpp"
 #include "engine/physics/physics.hpp"
+#include "foundation/master/cursors.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "puzzle/blocks/block_controller.hpp"
 #include "puzzle/play_manager.hpp"
 #include "puzzle/scoring/score.hpp"
+#include "stage/rules.hpp"
+#include "stage/stage_clear.hpp"
 
 namespace morvex {
 
@@ -32,7 +35,6 @@ void GameDragController::onDisable() {
 }
 
 void GameDragController::start() {
-    parts_.stageClearHanabi->setActive(false);
     PauseButton = scenes().find("/UICanvas/Panel/PauseButton");
     PauseButton->setActive(false);
     for (const char* path : {"/UICanvas/PausePanel", "/UICanvas/ResultPanel", "/UICanvas/Puzzle_StartPanel"}) {
@@ -44,6 +46,13 @@ void GameDragController::update() {
     if (!ClearChackFlag) StageClearResult();
     const auto isShown = [](const Ref<Object>& panel) { return panel && panel->active(); };
     PauseButton->setActive(!ClearChackFlag && std::ranges::none_of(coveringPanels_, isShown));
+}
+
+void GameDragController::StageClearResult() {
+    if (currentPlay().Combo >= MasterStageMaster::record().clearCombo) currentPlay().ComboClearFlag = true;
+    if (!targetsMet()) return;
+    ClearChackFlag = true;
+    StageClearController::Instance()->Play();
 }
 
 Ref<BlockController> GameDragController::GetRayExistBlock(const Gesture& gesture) const {

@@ -5,14 +5,13 @@
 namespace morvex {
 
 class BlockController;
-class Button;
 struct Gesture;
 
 /// The object with that tag under the finger. A touch that began on a widget reaches none.
 Ref<Object> touchedObject(const Gesture& gesture, std::string_view tag);
 
 /// Turns the finger on the field into the events from which the chain is built. It also shows the pause button while
-/// nothing covers the field, and looks every frame whether the stage is cleared.
+/// nothing covers the field, and looks every frame whether the stage is cleared, which starts StageClearController.
 class GameDragController : public BaseSingletonEventControllerComponent<GameDragController> {
 public:
     /// The first two carry a DragBlockDto.
@@ -20,17 +19,7 @@ public:
     static constexpr std::string_view DRAG_ADD = "drag_add";
     static constexpr std::string_view DRAG_END = "drag_end";
 
-    /// From the moment of the clear.
-    static constexpr float kStampSeconds = 3;
-    static constexpr float kResultSeconds = 6;
-
     enum class State { IDLE, GAME };
-
-    struct Setup {
-        Ref<Object> stageClearHanabi;
-        std::vector<Ref<Button>> skillButton;
-    };
-    explicit GameDragController(Setup parts) : parts_(std::move(parts)) {}
 
     /// The stage's targets have been met.
     bool ClearChackFlag = false;
@@ -49,11 +38,9 @@ private:
     void OnDragging(const Gesture& gesture);
     void OnDraggingEnd(const Gesture& gesture);
 
+    /// Starts the clear sequence once the targets are met.
     void StageClearResult();
-    void ClearStamp();
-    void ResultMenu();
 
-    Setup parts_;
     State state_ = State::IDLE;
     Ref<Object> PauseButton;
     std::vector<Ref<Object>> coveringPanels_;

@@ -61,7 +61,7 @@ void addConversion(Object& root, Object& body) {
 
 } // namespace
 
-Window& addCoinTools(Object& canvas) {
+Window& addCoinTools(Object& canvas, GameMcoinView& coins) {
     const auto frame = kit::window(canvas, "CoinTools", {.title = "CoinTools/Title", .height = 760});
     auto& window = frame.root.add<Window>(frame.parts());
     frame.close.onClick(window, &Window::OnFadeOut);
@@ -69,7 +69,7 @@ Window& addCoinTools(Object& canvas) {
     Object& body = frame.body.child("Tools", {.at = {0, -62}});
     addFreeCoins(frame.root, body);
     addConversion(frame.root, body);
-    tool(body, "Reset", {kRight, -250}, kit::kCoral).onClick(window, [] { GameMcoinView::Instance()->OnResetMcoin(); });
+    tool(body, "Reset", {kRight, -250}, kit::kCoral).onClick(coins, &GameMcoinView::OnResetMcoin);
     return window;
 }
 

@@ -29,15 +29,18 @@ constexpr float kFooterY = -428;
 constexpr std::array<const char*, 3> kTabNames{"Folder", "Rare", "ID"};
 constexpr std::array<const char*, kRarities> kRarityNames{"B", "N", "R", "SR", "SSR"};
 
+/// The buttons that choose each tab.
+using TabButtons = std::array<Ref<Button>, kTabNames.size()>;
+
 /// Adds the tab's button, and gives what lies over it while the tab is chosen.
-Object& addTabButton(Object& body, Album::Tab tab) {
+Object& addTabButton(Object& body, Album::Tab tab, TabButtons& buttons) {
     const std::string name = kTabNames[tab];
     kit::ButtonLook look{.label = "Collection/Tab/" + name,
                          .at = {196.f * (static_cast<float>(tab) - 1), 402},
                          .size = {190, 64},
                          .color = kit::kMist,
                          .font = 24};
-    kit::button(body, name + "TabButton", look).onClick(body, [tab] { Album::Instance()->SetArrow(tab); });
+    buttons[tab] = kit::button(body, name + "TabButton", look);
     look.color = kit::kSun;
     look.sound = {};
     return kit::button(body, name + "Tab_DummyButton", look).object();
@@ -68,7 +71,8 @@ CollectionPage& addLeaf(Object& sheet, const std::string& emptyKey = {}) {
     return addPage(sheet, {0, -62}, kHeight, emptyKey);
 }
 
-CollectionSelectController& addLeafing(Object& view, Album::Tab tab, std::vector<Ref<CollectionPage>> pages) {
+CollectionSelectController& addLeafing(Object& view, Album::Tab tab, std::vector<Ref<CollectionPage>> pages,
+                                       TabButtons& buttons) {
     const auto arrow = [&](const char* name, const char* icon, float x) -> Button& {
         return kit::roundButton(
             view, name,
@@ -76,23 +80,24 @@ CollectionSelectController& addLeafing(Object& view, Album::Tab tab, std::vector
     };
     Button& left = arrow("LeftArrow", "Icons/arrow_left", -256);
     Button& right = arrow("RightArrow", "Icons/arrow_right", 256);
-    auto& controller = view.add<CollectionSelectController>({.pages = std::move(pages),
-                                                             ._leftArrow = left.object(),
-                                                             ._rightArrow = right.object(),
-                                                             .DummyButton = addTabButton(*view.parent(), tab)});
+    auto& controller =
+        view.add<CollectionSelectController>({.pages = std::move(pages),
+                                              ._leftArrow = left.object(),
+                                              ._rightArrow = right.object(),
+                                              .DummyButton = addTabButton(*view.parent(), tab, buttons)});
     left.onClick(controller, &CollectionSelectController::OnButtonLeft);
     right.onClick(controller, &CollectionSelectController::OnButtonRight);
     return controller;
 }
 
-CollectionSelectController& addFolderTab(Object& view) {
+CollectionSelectController& addFolderTab(Object& view, TabButtons& buttons) {
     CollectionPage& page = addPage(view.child("CollectionPage_Folder"), {0, -118}, 464, "Collection/Empty/Folder");
     addFolderCount(view, {-180, kFooterY});
     return view.add<CollectionSelectController>(
-        {.pages = {page}, .DummyButton = addTabButton(*view.parent(), Album::Tab_Folder)});
+        {.pages = {page}, .DummyButton = addTabButton(*view.parent(), Album::Tab_Folder, buttons)});
 }
 
-CollectionSelectController& addRarityTab(Object& view) {
+CollectionSelectController& addRarityTab(Object& view, TabButtons& buttons) {
     std::vector<Ref<CollectionPage>> pages;
     for (int rarity = kRarities; rarity >= 1; --rarity) {
         const std::string name = kRarityNames[rarity - 1];
@@ -101,11 +106,12 @@ CollectionSelectController& addRarityTab(Object& view) {
         kit::label(sheet, "Motto", {.key = "Collection/Rarity/" + name, .at = {0, -442}, .size = {560, 0}, .font = 22});
         pages.emplace_back(addLeaf(sheet, "Collection/Empty/Rare"));
     }
-    return addLeafing(view, Album::Tab_Rare, std::move(pages));
+    return addLeafing(view, Album::Tab_Rare, std::move(pages), buttons);
 }
 
 /// Also gives the catalogue, tile by tile.
-CollectionSelectController& addCatalogueTab(Object& view, std::vector<Ref<CollectionView>>& catalogue) {
+CollectionSelectController& addCatalogueTab(Object& view, std::vector<Ref<CollectionView>>& catalogue,
+                                            TabButtons& buttons) {
     std::vector<const Photo*> photos;
     for (const Photo& photo : masterTable<Photo>()) {
         if (photo.ID != kPlaceholderPhoto) photos.push_back(&photo);
@@ -127,12 +133,15 @@ CollectionSelectController& addCatalogueTab(Object& view, std::vector<Ref<Collec
             catalogue.emplace_back(tile.object().add<CollectionView>(tile));
         }
     }
-    return addLeafing(view, Album::Tab_ID, std::move(pages));
+    return addLeafing(view, Album::Tab_ID, std::move(pages), buttons);
 }
 
 struct PhotoPanels {
     Object& detail;
     Object& big;
+    /// On the photo, and over the whole of the big one.
+    Button& enlarge;
+    Button& shrink;
 };
 
 PhotoPanels addPhotoPanels(Object& root) {
@@ -142,42 +151,48 @@ PhotoPanels addPhotoPanels(Object& root) {
     Object& holder = detail.body.child("PhotoFrame", {.at = {0, 122}, .size = {400, 520}});
     const PhotoCard card = addPhotoCard(holder, kit::label(effect, "Text", {.size = {470, 124}, .font = 25}));
     kit::picture(holder, "Lens", "Icons/search", {.at = {196, -244}, .size = {68, 68}});
-    kit::tappable(holder).onClick(holder, [] { Album::Instance()->OnBigPhoto(); });
+    Button& enlarge = kit::tappable(holder);
     addWayOut(detail, "Common/Close", {0, -372});
 
     Object& big = kit::backdrop(root, "BigPhoto", kit::kInk);
     big.setActive(false);
     Image& picture = kit::picture(big, "Photo_Big", {}, {.at = {0, 20}, .size = {630, 840}});
     kit::label(big, "Hint", {.key = "Collection/TapToClose", .at = {0, -470}, .color = kit::kMist});
-    big.child("CloseButton", {.size = kScreenSize}).add<Button>().onClick(big, [] {
-        Sound::PlaySE_CloseWindow();
-        Album::Instance()->OnBigPhotoFadeOut();
-    });
+    Button& shrink = big.child("CloseButton", {.size = kScreenSize}).add<Button>();
 
     root.add<CollectionRarityController>({.card = card, .Photo_Big = picture, .CollectionNo_Text = number});
-    return {detail.root, big};
+    return {detail.root, big, enlarge, shrink};
 }
 
-Object& addMenu(Object& root) {
-    const bool developer = settings().flag("developer");
-    const kit::Popup menu = kit::popup(
-        root, "MenuPanel", {.title = "Collection/Menu", .height = developer ? 560.f : 380.f, .color = kit::kTeal});
+kit::Popup addMenu(Object& root) {
+    return kit::popup(
+        root, "MenuPanel",
+        {.title = "Collection/Menu", .height = settings().flag("developer") ? 560.f : 380.f, .color = kit::kTeal});
+}
+
+/// The entries of the menu that the album has been given, each of which closes it. Gives those that other controllers
+/// of the album handle.
+struct MenuEntries {
+    Button& sale;
+    Button& emptySlots;
+};
+
+MenuEntries addMenuEntries(Object& root, const kit::Popup& menu, Album& album) {
     float y = menu.body.size.y / 2 - 96;
     const auto entry = [&](const std::string& name, const char* icon) -> Button& {
         Button& button = kit::button(
             menu.body, name + "Button",
             {.label = "Collection/Menu/" + name, .icon = icon, .at = {0, std::exchange(y, y - 90)}, .size = {440, 78}});
-        button.onClick(menu.root, [] { Album::Instance()->OnMenuClose(); });
+        button.onClick(album, &Album::OnMenuClose);
         return button;
     };
-    entry("Sale", "Icons/mcoin").onClick(root, [] { Sale::Instance()->OnBuyButtonFadein(); });
-    entry("EmptySlots", "Icons/retry").onClick(root, [] { PhotoSlots::Instance()->SetImageFlagReset(); });
-    if (developer) {
+    const MenuEntries entries{entry("Sale", "Icons/mcoin"), entry("EmptySlots", "Icons/retry")};
+    if (settings().flag("developer")) {
         entry("ResetCapacity", "Icons/wrench").onClick(root, Folder::FolderMaxPhotoNum_Reset);
         addArchiveTester(root, entry("TestArchive", "Icons/wrench"));
     }
     addWayOut(menu, "Common/Close", {0, y - 28});
-    return menu.root;
+    return entries;
 }
 
 Button& addFooterButton(Object& bar, std::string name, const std::string& label, float x, Color color) {
@@ -185,18 +200,20 @@ Button& addFooterButton(Object& bar, std::string name, const std::string& label,
                        {.label = label, .at = {x, kFooterY}, .size = {168, 64}, .color = color, .font = 23});
 }
 
-Object& addFolderButtons(Object& view) {
+struct FolderButtons {
+    Object& bar;
+    Button& extend;
+};
+
+FolderButtons addFolderButtons(Object& view, Album& album) {
     Object& bar = view.child("FolderButtons");
-    addFooterButton(bar, "ExtensionFolderButton", "Collection/Extend", 28, kit::kSky).onClick(bar, [] {
-        Folder::Instance()->OnExtensionFolder();
-    });
-    addFooterButton(bar, "MenuButton", "Collection/Menu", 206, kit::kSun).onClick(bar, [] {
-        Album::Instance()->OnMenuFadeIn();
-    });
-    return bar;
+    Button& extend = addFooterButton(bar, "ExtensionFolderButton", "Collection/Extend", 28, kit::kSky);
+    addFooterButton(bar, "MenuButton", "Collection/Menu", 206, kit::kSun).onClick(album, &Album::OnMenuFadeIn);
+    return {bar, extend};
 }
 
-void addSale(Object& root, Object& view) {
+/// Gives the sale, and the folder's button that extends it.
+std::pair<Sale&, Button&> addSale(Object& root, Object& view, Album& album) {
     Object& bar = view.child("SaleButtons", {.active = false});
     Button& cancel = addFooterButton(bar, "CancelButton", "Collection/Cancel", 28, kit::kSky);
     Button& buy = addFooterButton(bar, "BuyButton", "Collection/Sell", 206, kit::kCoral);
@@ -212,9 +229,10 @@ void addSale(Object& root, Object& view) {
     }
     kit::label(confirm.body, "Rates", {.key = "Collection/Sale/Rates", .at = {0, -178}, .size = {490, 0}, .font = 20});
 
+    const FolderButtons folderButtons = addFolderButtons(view, album);
     auto& sale = root.add<Sale>({
         .BuyButton = bar,
-        .ExtensionFolderButton = addFolderButtons(view),
+        .ExtensionFolderButton = folderButtons.bar,
         .BuyText = kit::label(view, "Status", {.at = {0, -372}, .size = {570, 0}, .font = 21, .color = kit::kNavy}),
         .countText = kit::caption(buy),
         .PhotoBuyPanel = confirm.root,
@@ -227,9 +245,10 @@ void addSale(Object& root, Object& view) {
     addWayOut(confirm, "Collection/Cancel", {-120, -256}).onClick(sale, &Sale::BuyPanelFadeOut);
     kit::button(confirm.body, "YesButton", {.label = "Collection/Sell", .at = {120, -256}, .size = {210, 76}})
         .onClick(sale, &Sale::OnBuyRartyiChack);
+    return {sale, folderButtons.extend};
 }
 
-void addExtension(Object& root) {
+Folder& addExtension(Object& root) {
     const kit::Popup offer =
         kit::popup(root, "ExtensionPanel", {.title = "Collection/Extention/Title", .height = 560, .color = kit::kTeal});
     kit::picture(offer.body, "Icon", "Icons/folder", {.at = {0, 186}, .size = {96, 96}});
@@ -249,6 +268,7 @@ void addExtension(Object& root) {
     });
     kit::button(offer.body, "YesButton", {.label = "Collection/Extend", .at = {120, -204}, .size = {210, 76}})
         .onClick(folder, &Folder::OnFolderMcoin);
+    return folder;
 }
 
 Object& addMark(Object& parent, std::string name, const kit::TagLook& look) {
@@ -287,20 +307,32 @@ void addAlbum(Object& canvas) {
     Object& catalogue = addView(window.body, Album::Tab_ID);
     const PhotoPanels photo = addPhotoPanels(window.root);
     std::vector<Ref<CollectionView>> views;
+    TabButtons tabButtons;
+    const kit::Popup menu = addMenu(window.root);
     auto& album = window.root.add<Album>({
         .window = window.parts(),
-        .tabs = {addFolderTab(folder), addRarityTab(addView(window.body, Album::Tab_Rare)),
-                 addCatalogueTab(catalogue, views)},
+        .tabs = {addFolderTab(folder, tabButtons), addRarityTab(addView(window.body, Album::Tab_Rare), tabButtons),
+                 addCatalogueTab(catalogue, views, tabButtons)},
         .Collection = std::move(views),
         .progressText = kit::label(catalogue, "Progress", {.at = {0, -442}, .size = {560, 0}, .font = 22}),
         .photoPanel = photo.detail,
         .BigPhotoPanel = photo.big,
-        .MenuPanel = addMenu(window.root),
+        .MenuPanel = menu.root,
     });
+    for (const auto tab : {Album::Tab_Folder, Album::Tab_Rare, Album::Tab_ID}) {
+        tabButtons[tab]->onClick(album, [&album, tab] { album.SetArrow(tab); });
+    }
+    photo.enlarge.onClick(album, &Album::OnBigPhoto);
+    photo.shrink.onClick(album, [&album] {
+        Sound::PlaySE_CloseWindow();
+        album.OnBigPhotoFadeOut();
+    });
+    const MenuEntries entries = addMenuEntries(window.root, menu, album);
     window.close.onClick(album, &Album::OnFadeOut);
-    addSlots(window.root, folder);
-    addSale(window.root, folder);
-    addExtension(window.root);
+    entries.emptySlots.onClick(addSlots(window.root, folder), &PhotoSlots::SetImageFlagReset);
+    const auto [sale, extend] = addSale(window.root, folder, album);
+    entries.sale.onClick(sale, &Sale::OnBuyButtonFadein);
+    extend.onClick(addExtension(window.root), &Folder::OnExtensionFolder);
 }
 
 } // namespace morvex

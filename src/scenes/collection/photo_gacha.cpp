@@ -40,11 +40,11 @@ Stall addStall(Object& body, const MachineLook& look) {
                                   .size = {246, 84},
                                   .color = look.color,
                                   .font = 30});
-    button.onClick(stall, [type = look.type] { Gacha::Instance()->OnGachaButton(type); });
     return {button, kit::label(stall, "About", {.at = {0, -132}, .size = {262, 124}, .font = 21})};
 }
 
-void addConfirmation(Object& root, const MachineLook& look, Gacha::Machine& machine) {
+/// Returns its button that draws.
+Button& addConfirmation(Object& root, const MachineLook& look, Gacha::Machine& machine) {
     const kit::Popup popup =
         kit::popup(root, look.name + "GachaPanel",
                    {.title = "Shasindas/" + look.name + "/Title", .height = 640, .color = look.color});
@@ -63,8 +63,7 @@ void addConfirmation(Object& root, const MachineLook& look, Gacha::Machine& mach
     kit::label(popup.body, "Bonus",
                {.key = "Shasindas/BonusRule", .at = {0, -132}, .size = {490, 70}, .font = 21, .color = kit::kNavy});
     addWayOut(popup, "Collection/Cancel", {-120, -244});
-    kit::button(popup.body, "YesButton", {.label = "Shasindas/Draw", .at = {120, -244}, .size = {210, 76}})
-        .onClick(root, [type = look.type] { Gacha::Instance()->OnGachaStart(type); });
+    return kit::button(popup.body, "YesButton", {.label = "Shasindas/Draw", .at = {120, -244}, .size = {210, 76}});
 }
 
 /// The coin goes in, the booth counts down and flashes, and the print flies at the player.
@@ -136,7 +135,12 @@ Object& addGlory(Object& parent, int rarity) {
     return glory;
 }
 
-Gacha::Reveal addReveal(Object& root) {
+struct RevealLayout {
+    Gacha::Reveal parts;
+    Button& keep;
+};
+
+RevealLayout addReveal(Object& root) {
     Object& panel = addWallpaper(root, "PhotoPanel", kit::kNavy);
     panel.setActive(false);
     Gacha::Reveal reveal{.PhotoPanel = panel};
@@ -152,8 +156,8 @@ Gacha::Reveal addReveal(Object& root) {
         kit::tag(words, "Bonus", {.key = "Shasindas/Bonus", .at = {0, 496}, .size = {560, 60}, .color = kit::kSun})
             .object()
             .parent();
-    kit::button(words, "CloseButton", {.label = "Shasindas/Keep", .at = {0, -408}, .size = {340, 84}, .font = 28})
-        .onClick(panel, [] { Gacha::Instance()->OnFadeOutPhotoPanel(); });
+    Button& keep =
+        kit::button(words, "CloseButton", {.label = "Shasindas/Keep", .at = {0, -408}, .size = {340, 84}, .font = 28});
 
     Object& badge = reveal.card.FrameRarity->object();
     Object& flash = addWhiteout(panel);
@@ -166,20 +170,26 @@ Gacha::Reveal addReveal(Object& root) {
         .scale(*reveal.firstCopyMark, {{0.6f, 0}, {0.85f, 1, Ease::OutBack}})
         .active(words, {{0, false}, {0.6f, true}})
         .alpha(words, {{0.6f, 0}, {0.8f, 1}});
-    return reveal;
+    return {reveal, keep};
 }
 
-Object& addFolderFull(Object& root) {
+struct FolderFull {
+    Object& root;
+    Button& extend;
+    Button& sale;
+};
+
+FolderFull addFolderFull(Object& root) {
     const kit::Popup popup = kit::popup(root, "FolderMaxPanel", {.title = "Shasindas/Full/Title", .height = 540});
     kit::label(popup.body, "Text", {.key = "Shasindas/Full", .at = {0, 160}, .size = {490, 120}});
-    kit::button(popup.body, "ExtendButton",
-                {.label = "Collection/Extention/Title", .icon = "Icons/folder", .at = {0, 36}, .size = {440, 78}})
-        .onClick(root, [] { Gacha::Instance()->OnExtendFolder(); });
-    kit::button(popup.body, "SaleButton",
-                {.label = "Collection/Menu/Sale", .icon = "Icons/mcoin", .at = {0, -56}, .size = {440, 78}})
-        .onClick(root, [] { Gacha::Instance()->OnSellPhotos(); });
+    Button& extend =
+        kit::button(popup.body, "ExtendButton",
+                    {.label = "Collection/Extention/Title", .icon = "Icons/folder", .at = {0, 36}, .size = {440, 78}});
+    Button& sale =
+        kit::button(popup.body, "SaleButton",
+                    {.label = "Collection/Menu/Sale", .icon = "Icons/mcoin", .at = {0, -56}, .size = {440, 78}});
     addWayOut(popup, "Common/Close", {0, -190});
-    return popup.root;
+    return {popup.root, extend, sale};
 }
 
 } // namespace
@@ -193,16 +203,18 @@ void addPhotoGacha(Object& canvas) {
     kit::label(window.body, "Lead", {.key = "Shasindas/Lead", .at = {0, 340}, .size = {560, 0}, .font = 23});
     addFolderCount(window.body, {-170, -354});
     addCoinCounter(window.root, window.body, {206, -354});
-    addStall(window.body, normal).about.setText(textOf("Shasindas/Normal/About"));
+    const Stall normalStall = addStall(window.body, normal);
+    normalStall.about.setText(textOf("Shasindas/Normal/About"));
     const Stall eventStall = addStall(window.body, event);
 
     Gacha::Setup parts{.window = window.parts(), .eventButton = eventStall.button, .eventText = eventStall.about};
-    addConfirmation(window.root, normal, parts.machines[0]);
-    addConfirmation(window.root, event, parts.machines[1]);
+    Button& drawNormal = addConfirmation(window.root, normal, parts.machines[0]);
+    Button& drawEvent = addConfirmation(window.root, event, parts.machines[1]);
     const kit::Notice refusal = kit::notice(window.root, "GachaPop", {.key = "Shasindas/Pop/Not_Coin"});
     parts.GachaPop = refusal.root;
     parts.GachaPopText = refusal.message;
-    parts.FolderMaxPanel_Gacha = addFolderFull(window.root);
+    const FolderFull folderFull = addFolderFull(window.root);
+    parts.FolderMaxPanel_Gacha = folderFull.root;
 
     parts.BackPanelGacha = window.root.child("BackPanelGacha", {.active = false});
     for (const MachineLook& look : {normal, event}) {
@@ -210,8 +222,19 @@ void addPhotoGacha(Object& canvas) {
         machine.GachaEffect = addEffect(*parts.BackPanelGacha, look);
         machine.trigger = look.trigger;
     }
-    parts.reveal = addReveal(window.root);
-    window.close.onClick(window.root.add<Gacha>(parts), &Gacha::OnFadeOut);
+    const RevealLayout reveal = addReveal(window.root);
+    parts.reveal = reveal.parts;
+
+    auto& gacha = window.root.add<Gacha>(parts);
+    for (const auto& [stall, confirm, type] :
+         {std::tuple{normalStall, &drawNormal, normal.type}, std::tuple{eventStall, &drawEvent, event.type}}) {
+        stall.button.onClick(gacha, [&gacha, type] { gacha.OnGachaButton(type); });
+        confirm->onClick(gacha, [&gacha, type] { gacha.OnGachaStart(type); });
+    }
+    reveal.keep.onClick(gacha, &Gacha::OnFadeOutPhotoPanel);
+    folderFull.extend.onClick(gacha, &Gacha::OnExtendFolder);
+    folderFull.sale.onClick(gacha, &Gacha::OnSellPhotos);
+    window.close.onClick(gacha, &Gacha::OnFadeOut);
 }
 
 } // namespace morvex

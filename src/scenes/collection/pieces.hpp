@@ -6,6 +6,8 @@
 // What the layouts of the album and of the two gachas share.
 namespace morvex {
 
+class PhotoSlots;
+
 /// A photo of 360 by 480 in its frame, with the badge on its corner. `effectText` is the caller's to place.
 PhotoCard addPhotoCard(Object& holder, Text& effectText);
 
@@ -29,7 +31,7 @@ void addConfettiBurst(Object& parent, int count);
 Color gloryColor(int rarity);
 
 // The parts of the album and the scenes, each in its own file.
-void addSlots(Object& owner, Object& folderView);
+PhotoSlots& addSlots(Object& owner, Object& folderView);
 void layOutTile(Object& tile);
 void layOutGacha(Object& scene);
 void addArchiveTester(Object& owner, Button& opener);

@@ -19,13 +19,17 @@ Object& addMount(Object& parent, std::string name, int slot, Vec2 at, const char
     return mount;
 }
 
-PhotoSlots::SlotParts addSlot(Object& space, int slot) {
+struct SlotLayout {
+    PhotoSlots::SlotParts parts;
+    Button& choose;
+    Button& remove;
+};
+
+SlotLayout addSlot(Object& space, int slot) {
     Object& place = space.child("Slot" + std::to_string(slot + 1), {.at = {slotX(slot, 114), 0}});
     Object& glow = kit::panel(place, "Armed", {.size = {99, 124}, .color = kit::kCoral, .radius = 14, .outline = 0});
     glow.add<Animator>().state("Pulse").loop().alpha(glow, {{0, 1}, {0.4f, 0.45f}, {0.8f, 1}});
-    kit::tappable(addMount(place, "SlotButton", slot, {}, "Icons/plus")).onClick(place, [slot] {
-        PhotoSlots::Instance()->OnCheckButton(slot);
-    });
+    Button& choose = kit::tappable(addMount(place, "SlotButton", slot, {}, "Icons/plus"));
 
     kit::label(place, "Vacant", {.key = "Collection/Slot/Vacant", .at = {0, -88}, .font = 17, .color = kit::kNavy});
     Object& band =
@@ -39,13 +43,14 @@ PhotoSlots::SlotParts addSlot(Object& space, int slot) {
                                   .color = kit::kCoral,
                                   .font = 20,
                                   .radius = 12});
-    remove.onClick(place, [slot] { PhotoSlots::Instance()->ResetImage(slot); });
-    return {.SetBandImage = band, .effectText = effect, .SetSecondButton = remove.object(), .armedMark = glow};
+    return {{.SetBandImage = band, .effectText = effect, .SetSecondButton = remove.object(), .armedMark = glow},
+            choose,
+            remove};
 }
 
 } // namespace
 
-void addSlots(Object& owner, Object& folderView) {
+PhotoSlots& addSlots(Object& owner, Object& folderView) {
     Object& space = kit::well(folderView, "SetSpace", {0, 242}, {586, 244});
     Object& idle =
         kit::label(space, "Heading", {.key = "Collection/Slot/About", .at = {0, 90}, .size = {560, 0}, .font = 22})
@@ -57,8 +62,15 @@ void addSlots(Object& owner, Object& folderView) {
                     {.label = "Collection/Cancel", .at = {218, 0}, .size = {124, 60}, .color = kit::kSky, .font = 20});
 
     PhotoSlots::Setup parts{.idleHeading = idle, .armedHeading = armed};
-    for (int slot = 0; slot < kPhotoSlots; ++slot) parts.slots[slot] = addSlot(space, slot);
-    cancel.onClick(owner.add<PhotoSlots>(parts), &PhotoSlots::disarm);
+    std::vector<SlotLayout> layouts;
+    for (int slot = 0; slot < kPhotoSlots; ++slot) parts.slots[slot] = layouts.emplace_back(addSlot(space, slot)).parts;
+    auto& slots = owner.add<PhotoSlots>(parts);
+    for (int slot = 0; slot < kPhotoSlots; ++slot) {
+        layouts[slot].choose.onClick(slots, [&slots, slot] { slots.OnCheckButton(slot); });
+        layouts[slot].remove.onClick(slots, [&slots, slot] { slots.ResetImage(slot); });
+    }
+    cancel.onClick(slots, &PhotoSlots::disarm);
+    return slots;
 }
 
 void addSlotPictures(Object& place) {

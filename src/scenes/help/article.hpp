@@ -7,16 +7,21 @@
 
 namespace morvex {
 
+class HelpContoroller;
+
 /// Writes a help page into a scrolling list, piece by piece from the top. Its keys count from the page's own in the
 /// text table: "Chain" on the page "Help/Rule" is "Help/Rule/Chain".
 class Article {
 public:
     static constexpr float kWidth = 540;
 
-    Article(Object& rows, std::string pageKey) : rows_(rows), pageKey_(std::move(pageKey)) {}
+    /// `help` is where the page's buttons lead.
+    Article(Object& rows, std::string pageKey, HelpContoroller& help)
+        : rows_(rows), pageKey_(std::move(pageKey)), help_(help) {}
 
     /// The same page, for texts under another key.
-    Article under(std::string pageKey) const { return {rows_, std::move(pageKey)}; }
+    Article under(std::string pageKey) const { return {rows_, std::move(pageKey), help_}; }
+    HelpContoroller& help() const { return help_; }
     /// The text under a key, with the value in the place of "{0}".
     std::string words(std::string_view key, std::optional<double> value = {}) const;
 
@@ -45,6 +50,7 @@ public:
 private:
     Object& rows_;
     std::string pageKey_;
+    HelpContoroller& help_;
 };
 
 } // namespace morvex

@@ -6,8 +6,8 @@
 #include "foundation/text/text.hpp"
 #include "scenes/help/article.hpp"
 #include "scenes/help/topics.hpp"
+#include "screens/help/help_controller.hpp"
 #include "screens/home/areas.hpp"
-#include "screens/home/home_select_controller.hpp"
 
 #include <fmt/format.h>
 
@@ -166,11 +166,10 @@ void topic::bonus(Article& page) {
     page.section("Thanks", Common::kLastMainStage);
     page.heading("Theatre");
     Object& buttons = page.row(84);
-    HomeSelectController& home = *HomeSelectController::Instance();
     kit::button(buttons, "OpeningButton", {.text = page.words("Opening"), .at = {-135, 0}})
-        .onClick(home, &HomeSelectController::OnOpening);
+        .onClick(page.help(), &HelpContoroller::OnOpening);
     kit::button(buttons, "EndingButton", {.text = page.words("Ending"), .at = {135, 0}})
-        .onClick(home, &HomeSelectController::OnEnding);
+        .onClick(page.help(), &HelpContoroller::OnEnding);
     page.heading("Wardrobe");
     for (int first = 1; first <= Common::kEventCharacter; first += 4) {
         page.gallery(numbered("Images/Character/Large/Chara_", 4, first), 176);

@@ -62,19 +62,23 @@ const Page& pageOf(HelpPage id) {
     return *page;
 }
 
-Object& addEntry(Object& parent, HelpPage id, kit::ButtonLook look) {
+Button& addEntry(Object& parent, HelpPage id, kit::ButtonLook look) {
     const Page& page = pageOf(id);
     look.label = page.key();
     look.icon = page.icon;
     look.sound = kSeId_OpenWindow;
-    Button& button = kit::button(parent, page.name + "Button", look);
-    button.onClick(button, [id] { HelpContoroller::Instance()->open(id); });
-    return button.object();
+    return kit::button(parent, page.name + "Button", look);
+}
+
+void opens(Button& entry, HelpPage id, HelpContoroller& help) {
+    entry.onClick(help, [&help, id] { help.open(id); });
 }
 
 void listEntries(Article& page, std::initializer_list<HelpPage> entries) {
     const float height = (kShort - kMargins) / static_cast<float>(entries.size()) - 14;
-    for (const HelpPage id : entries) addEntry(page.row(height), id, {.size = {536, height - 4}, .color = kit::kSand});
+    for (const HelpPage id : entries) {
+        opens(addEntry(page.row(height), id, {.size = {536, height - 4}, .color = kit::kSand}), id, page.help());
+    }
 }
 
 void listSystems(Article& page) {
@@ -86,12 +90,12 @@ void listNotices(Article& page) {
 }
 
 /// A page can only be opened from the one that lists it, so the order in which they come is the order they lie in.
-Window& addPage(Object& help, const Page& page) {
+Window& addPage(Object& help, const Page& page, HelpContoroller& controller) {
     Ref<Window> window;
     scenes().build(help, [&](Object& parent) {
         const auto frame = kit::window(parent, page.name, {.title = page.key(), .height = page.height});
         ScrollView& text = kit::list(frame.body, "TextPanel", {.at = {0, -12}, .size = {580, page.height - kMargins}});
-        Article article(text.content(), page.key());
+        Article article(text.content(), page.key(), controller);
         page.write(article);
         window = frame.root.add<HelpPageWindow>({frame.parts(), page.reopens == AtTop ? &text : nullptr});
         frame.close.onClick(*window, &Window::OnFadeOut);
@@ -108,22 +112,29 @@ void addHelpWindow(Object& canvas) {
     kit::label(kit::well(body, "Greeting", {72, 262}, {390, 130}), "Text",
                {.key = "Help/Greeting", .size = {360, 120}});
 
+    std::vector<std::pair<Button*, HelpPage>> entries;
+    const auto entry = [&](HelpPage id, const kit::ButtonLook& look) -> Button& {
+        return *entries.emplace_back(&addEntry(body, id, look), id).first;
+    };
     float x = -182;
     for (const HelpPage id : {PlayRulePanael, SkillDescriptionPanel, RankUpJobPanel}) {
-        addEntry(body, id, {.at = {x, 72}, .size = {172, 160}});
+        entry(id, {.at = {x, 72}, .size = {172, 160}});
         x += 182;
     }
-    addEntry(body, HelpPanel_2, {.at = {0, -72}, .size = {536, kEntryHeight}, .color = kit::kSky});
-    addEntry(body, HelpPanel_3, {.at = {0, -182}, .size = {536, kEntryHeight}, .color = kit::kSky});
-    addEntry(body, CreditPanel, {.at = {0, -292}, .size = {536, kEntryHeight}, .color = kit::kSky});
+    entry(HelpPanel_2, {.at = {0, -72}, .size = {536, kEntryHeight}, .color = kit::kSky});
+    entry(HelpPanel_3, {.at = {0, -182}, .size = {536, kEntryHeight}, .color = kit::kSky});
+    entry(CreditPanel, {.at = {0, -292}, .size = {536, kEntryHeight}, .color = kit::kSky});
 
     auto& help = window.root.add<HelpContoroller>({
         .window = window.parts(),
         // It takes the place of the greeting.
         .OmakeButton =
-            addEntry(body, OmakePanel, {.at = {72, 262}, .size = {394, 134}, .color = kit::kCoral, .font = 34}),
-        .layOutPage = [&root = window.root](HelpPage id) -> Window& { return addPage(root, pageOf(id)); },
+            entry(OmakePanel, {.at = {72, 262}, .size = {394, 134}, .color = kit::kCoral, .font = 34}).object(),
+        .layOutPage = [&root = window.root](HelpPage id, HelpContoroller& controller) -> Window& {
+            return addPage(root, pageOf(id), controller);
+        },
     });
+    for (const auto& [button, id] : entries) opens(*button, id, help);
     window.close.onClick(help, &HelpContoroller::OnFadeOut);
 }
 

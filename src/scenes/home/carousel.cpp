@@ -83,11 +83,12 @@ void addPortrait(Object& map) {
         .at(0.1f, controller, &CharacterAnimationRootController::OnFadeAnimationFinish);
 }
 
-Object& addArrow(Object& front, std::string name, const char* icon, float x, void (StageSelectContoroller::*step)()) {
+Object& addArrow(Object& front, std::string name, const char* icon, float x, StageSelectContoroller& map,
+                 void (StageSelectContoroller::*step)()) {
     Object& arrow = front.child(std::move(name), {.at = kFeet + Vec2{x, 44}, .size = uniform(60)});
     Object& image = kit::picture(arrow, "Icon", icon, {.size = uniform(56)}).object();
     tween::moveTo(image, {x / 30, 0}, {.time = 0.5f, .ease = Ease::InOutSine, .pingPong = true});
-    kit::tappable(arrow).onClick(arrow, [step] { (*StageSelectContoroller::Instance().*step)(); });
+    kit::tappable(arrow).onClick(map, step);
     return arrow;
 }
 
@@ -113,21 +114,19 @@ void animateSwipes(Animator& animator, CharacterHomeUIController& carousel, Obje
 
 } // namespace
 
-void addCarousel(Object& room, Object& front, Object& canvas) {
+Button& addCarousel(Object& room, Object& front, const StageMap& map, Text& jobClass) {
     Image& office = kit::picture(room, "Office", {}, {.at = {0, -50}});
     Object& track = room.child("Carousel", {.at = kFeet}).child("Track");
     auto& left = addFigure(track, "Left", -kFigureGap);
     auto& right = addFigure(track, "Right", kFigureGap);
     auto& focus = addFigure(track, "Focus", 0);
-    front.child("MorvexButton", {.at = kFeet, .size = {190, 380}, .pivot = side::bottom})
-        .add<Button>()
-        .onClick(track, [&figures = *track.parent()] {
-            tween::punchScale(figures, {0.06f, -0.06f}, {.time = 0.4f});
-        });
+    auto& figure = front.child("MorvexButton", {.at = kFeet, .size = {190, 380}, .pivot = side::bottom}).add<Button>();
+    figure.onClick(track, [&figures = *track.parent()] {
+        tween::punchScale(figures, {0.06f, -0.06f}, {.time = 0.4f});
+    });
 
-    Object& map = *canvas.find("StageMap");
-    addDots(map);
-    addPortrait(map);
+    addDots(map.board);
+    addPortrait(map.board);
 
     auto& animator = track.add<Animator>();
     auto& carousel = track.add<CharacterHomeUIController>(
@@ -136,11 +135,14 @@ void addCarousel(Object& room, Object& front, Object& canvas) {
          .focus = focus,
          .right = right,
          .card = addNameCard(front),
-         .leftArrow = addArrow(front, "LeftArrow", "Icons/arrow_left", -122, &StageSelectContoroller::OnButtonBotom2),
-         .rightArrow = addArrow(front, "RightArrow", "Icons/arrow_right", 122, &StageSelectContoroller::OnButtonTop2),
-         .classText = canvas.find("StagePanel/Panel/Coins/Class/Text")->get<Text>()});
+         .leftArrow = addArrow(front, "LeftArrow", "Icons/arrow_left", -122, map.controller,
+                               &StageSelectContoroller::OnButtonBotom2),
+         .rightArrow = addArrow(front, "RightArrow", "Icons/arrow_right", 122, map.controller,
+                                &StageSelectContoroller::OnButtonTop2),
+         .classText = jobClass});
     animateSwipes(animator, carousel, left.object(), focus.object(), right.object());
     carousel.onFocus(office, [&office](const MasterCharacterDto& character) { office.picture = officeOf(character); });
+    return figure;
 }
 
 } // namespace morvex

@@ -10,9 +10,9 @@
 namespace morvex {
 namespace {
 
-void OnFuel() {
+void OnFuel(GameMoneyView& money) {
     UserModel::SetUserFuel();
-    GameMoneyView::Instance()->SetGameMoney(userDto().gameMoney);
+    money.SetGameMoney(userDto().gameMoney);
 }
 
 void OnAllFuel() {
@@ -42,13 +42,12 @@ void OnFuelMission() {
 
 } // namespace
 
-void addDeveloperWindow(Object& canvas, HomeSelectController& select) {
+void addDeveloperWindow(Object& canvas, Object& options, const DeveloperTargets& targets) {
     auto window =
         kit::window(canvas, "DeveloperPanel", {.title = "Developer/Title", .height = 580, .color = kit::kNavy});
     auto& tools = window.root.add<Window>(window.parts());
     window.close.onClick(tools, &Window::OnFadeOut);
-    kit::roundButton(*canvas.find("OptionPanel/Panel"), "DeveloperButton",
-                     {.icon = "Icons/wrench", .at = {240, -218}, .color = kit::kMist})
+    kit::roundButton(options, "DeveloperButton", {.icon = "Icons/wrench", .at = {240, -218}, .color = kit::kMist})
         .onClick(tools, &Window::OnFadeIn);
 
     int count = 0;
@@ -59,15 +58,15 @@ void addDeveloperWindow(Object& canvas, HomeSelectController& select) {
                            {.label = "Developer/" + name, .at = at, .size = {264, 84}, .font = 22})
             .onClick;
     };
-    tool("Fuel")(tools, &OnFuel);
+    tool("Fuel")(tools, [&money = targets.money] { OnFuel(money); });
     tool("AllFuel")(tools, &OnAllFuel);
     tool("PhotoFuel")(tools, &OnPhotoFuel);
     tool("FuelPlay")(tools, &UserModel::SetFuelPlay);
     tool("FuelScore")(tools, &UserModel::SetFuelScore);
     tool("FuelMission")(tools, &OnFuelMission);
     tool("DeleteAllSaveData")(tools, [] { userData().AllDeleteSaveData(); });
-    tool("DirectStart")(select, &HomeSelectController::OnChnageGameStar);
-    tool("CoinTools")(addCoinTools(canvas), &Window::OnFadeIn);
+    tool("DirectStart")(targets.select, &HomeSelectController::OnChnageGameStar);
+    tool("CoinTools")(addCoinTools(canvas, targets.coins), &Window::OnFadeIn);
 }
 
 } // namespace morvex

@@ -41,39 +41,40 @@ void describeEvent(Object& stage, const EventData& event) {
     addStresses(card, event);
 }
 
-Image& addStage(Object& canvas) {
+struct EventStage {
+    Image& place;
+    Button& enter;
+};
+
+EventStage addStage(Object& canvas) {
     Object& stage = canvas.child("EventStage", {.at = {-kScreenSize.x, kMapAt.y}, .size = kMapSize, .active = false});
     stage.add<TouchBlocker>();
     auto& place = stage.add<Image>();
     if (currentEvent().ID != 0) describeEvent(stage, currentEvent());
-    kit::button(stage, "Stage151",
-                {.label = "Event/Enter",
-                 .icon = "Icons/flag",
-                 .at = {0, -134},
-                 .size = {360, 88},
-                 .font = 30,
-                 .sound = kSeId_OpenWindow})
-        .onClick(stage, [] {
-            Common::StageID() = Common::kEventStage;
-            HomeSystemManager::Instance()->OnStageSelect();
-        });
-    return place;
+    Button& enter = kit::button(stage, "Stage151",
+                                {.label = "Event/Enter",
+                                 .icon = "Icons/flag",
+                                 .at = {0, -134},
+                                 .size = {360, 88},
+                                 .font = 30,
+                                 .sound = kSeId_OpenWindow});
+    return {place, enter};
 }
 
 } // namespace
 
-void addEventStage(Object& canvas) {
-    Object& place = *canvas.find("EventBannerPlace");
+Button& addEventStage(Object& canvas, Object& place) {
     Image& banner = kit::picture(place, "EventBanner", {}, {.size = place.size});
     Button& back =
         kit::button(place, "ReturnButton",
                     {.label = "Event/Leave", .icon = "Icons/office", .size = place.size, .color = kit::kSky});
-    Image& stage = addStage(canvas);
+    const auto [stage, enter] = addStage(canvas);
     place.add<EventRuleNumChangeController>({.EventStage = stage, .EventBanner = banner});
     auto& controller = place.add<EventBannerController>(
         {.EventBanner = banner.object(), .EventStage = stage.object(), .ReturnButtoon = back.object()});
     kit::tappable(banner.object()).onClick(controller, &EventBannerController::OnBanner);
     back.onClick(controller, &EventBannerController::OnBanner);
+    return enter;
 }
 
 } // namespace morvex

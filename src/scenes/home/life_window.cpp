@@ -62,21 +62,23 @@ Stamina& addLifeTools(Object& canvas) {
     return lives;
 }
 
-void addLifeZeroPanel(Object& canvas) {
-    const auto [root, body] = kit::popup(canvas, "LifeZeroPanel", {.title = "Life/Zero/Title", .height = 620});
+LifeZeroPanel addLifeZeroPanel(Object& canvas) {
+    const auto [root, body, backPanel] =
+        kit::popup(canvas, "LifeZeroPanel", {.title = "Life/Zero/Title", .height = 620});
     kit::picture(body, "Heroine", "Images/Character/Mood/Chara_1_sad", {.at = {-150, 140}, .size = {186, 248}});
     kit::label(body, "Text", {.key = "Life/Zero/Text", .at = {92, 140}, .size = {300, 220}, .font = 25});
     addStatus(body, {0, -76});
-    kit::button(body, "RecoverButton",
-                {.label = "Life/Zero/Recover",
-                 .icon = "Icons/heart",
-                 .at = {0, -230},
-                 .size = {380, 88},
-                 .font = 28,
-                 .sound = kSeId_OpenWindow});
+    Button& recover = kit::button(body, "RecoverButton",
+                                  {.label = "Life/Zero/Recover",
+                                   .icon = "Icons/heart",
+                                   .at = {0, -230},
+                                   .size = {380, 88},
+                                   .font = 28,
+                                   .sound = kSeId_OpenWindow});
+    return {root, recover};
 }
 
-void addLifeWindow(Object& canvas) {
+void addLifeWindow(Object& canvas, const LifeZeroPanel& zeroPanel, VideoAdController& adverts) {
     auto window = kit::window(canvas, "LifePanel", {.title = "Life/Title", .height = 620, .color = kit::kCoral});
     addStatus(window.body, {0, 176});
     const auto [coins, price] = addOffer(window.body, {"McoinButton", "Icons/mcoin", "Life/Coin", kit::kSun, 14}, "");
@@ -87,9 +89,8 @@ void addLifeWindow(Object& canvas) {
     const auto question = kit::question(window.root, "LifeMcoinPop", {.title = "Life/Title"});
     const auto result = kit::notice(window.root, "LifePop", {.title = "Life/Title", .closesItself = false});
 
-    Object& zeroPanel = *canvas.find("LifeZeroPanel");
     auto& life = window.root.add<LifeWindowController>({.window = window.parts(),
-                                                        .LifeZeroPanel = zeroPanel,
+                                                        .LifeZeroPanel = zeroPanel.root,
                                                         .McoinText = balance,
                                                         .price = price,
                                                         .LIfeAdsButton = advert.object(),
@@ -98,10 +99,10 @@ void addLifeWindow(Object& canvas) {
                                                         .LifePop = result.root,
                                                         .LifePopText = result.message,
                                                         .PopOkButton = result.close.object()});
-    zeroPanel.find("Panel/RecoverButton")->get<Button>()->onClick(life, &LifeWindowController::OnLifeZeropanel);
+    zeroPanel.recover.onClick(life, &LifeWindowController::OnLifeZeropanel);
     window.close.onClick(life, &LifeWindowController::OnFadeOut);
     coins.onClick(life, &LifeWindowController::OnLifeMcoinPop);
-    advert.onClick(life, [] { VideoAdController::Instance()->OnShowAdLife(); });
+    advert.onClick(adverts, &VideoAdController::OnShowAdLife);
     question.yes.onClick(life, &LifeWindowController::OnLifeMcoinPop_Yes);
     result.close.onClick(life, &LifeWindowController::OnPopupButton);
 }

@@ -36,20 +36,21 @@ Window& addCreditWindow(Object& canvas) {
 
 } // namespace
 
-void addOptionWindow(Object& canvas) {
+OptionWindow addOptionWindow(Object& canvas) {
     auto window = kit::window(canvas, "OptionPanel", {.title = "Option/Title", .height = 700});
     Object& body = window.body;
     window.close.onClick(window.root.add<OptionController>(window.parts()), &Window::OnFadeOut);
     addVolumes(body, window.root);
 
-    entry(body, "Opening", "Icons/book", {-141, -22});
-    entry(body, "Ending", "Icons/movie", {141, -22});
-    entry(body, "Transfer", "Icons/phone", {-141, -114});
+    Button& opening = entry(body, "Opening", "Icons/book", {-141, -22});
+    Button& ending = entry(body, "Ending", "Icons/movie", {141, -22});
+    Button& transfer = entry(body, "Transfer", "Icons/phone", {-141, -114});
     entry(body, "Credit", "Icons/scroll", {141, -114}).onClick(addCreditWindow(canvas), &Window::OnFadeIn);
-    entry(body, "ToTitle", "Icons/door", {0, -218}, kit::kSky);
+    Button& toTitle = entry(body, "ToTitle", "Icons/door", {0, -218}, kit::kSky);
     kit::label(
         body, "Version",
         {.text = textOf("Option/Version", Common::ANDROID_VERSION), .at = {0, -300}, .font = 20, .color = kit::kNavy});
+    return {body, opening, ending, transfer, toTitle};
 }
 
 void addRuleWindow(Object& canvas) {

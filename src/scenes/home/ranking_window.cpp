@@ -111,13 +111,12 @@ void addExternalRanking(const kit::WindowFrame& frame) {
 void addRankingWindow(Object& canvas) {
     const auto frame = kit::window(canvas, "RankingPanel", {.title = "Ranking/Title", .height = 920});
     Object& body = frame.body;
-    const EventData* previous = EventDataManager::Instance()->previousEvent();
     auto& window = frame.root.add<RankingWindowController>({
         .window = frame.parts(),
         .ranking = addList(body),
         .SelectRankigPanel = {pageTitle(body, "Score", textOf("Ranking/ScoreSubtitle"), kit::kNavy),
                               pageTitle(body, "Event", eventSubtitle(&currentEvent()), kit::kCoral),
-                              pageTitle(body, "Previous", eventSubtitle(previous), kit::kTeal)},
+                              pageTitle(body, "Previous", eventSubtitle(previousEvent()), kit::kTeal)},
     });
     frame.close.onClick(window, &Window::OnFadeOut);
     arrow(body, "LeftButton", "left", {-242, 366}).onClick(window, &RankingWindowController::OnLeftButton);

@@ -3,6 +3,7 @@
 #include "scenes/kit/kit.hpp"
 #include "screens/home/home_system_manager.hpp"
 #include "screens/skills/skill_choice.hpp"
+#include "screens/skills/skill_unlock.hpp"
 
 namespace morvex {
 namespace {
@@ -30,21 +31,18 @@ Object& addBelt(Object& body) {
     return belt;
 }
 
-void opens(Button& button, void (HomeSystemManager::*opener)()) {
-    button.onClick(button, [opener] { (*HomeSystemManager::Instance().*opener)(); });
-}
-
 SkillSetController::Card addHomeCard(Object& face) {
     return {.skillIcon = kit::picture(face, "Picture", {}, {.at = {-83, 3}, .size = {48, 48}}),
             .name = kit::label(face, "Name", {.at = {26, 16}, .size = {162, 28}, .font = 20}),
             .count = kit::label(face, "Count", {.at = {26, -11}, .size = {162, 26}, .font = 18, .color = kit::kNavy})};
 }
 
-void addChosenSkill(Object& canvas) {
-    Object& place = kit::well(*canvas.find("StagePanel/Panel/SkillPlace"), "Skill", {}, {540, 120});
-    opens(kit::button(place, "ChangeSkillButton",
-                      {.label = "Skill/Change", .at = {210, 0}, .size = {100, 76}, .sound = kSeId_OpenWindow}),
-          &HomeSystemManager::OnSetSkill);
+/// Gives the button that changes the skill.
+Button& addChosenSkill(Object& skillPlace, Button& setSkill) {
+    Object& place = kit::well(skillPlace, "Skill", {}, {540, 120});
+    Button& change =
+        kit::button(place, "ChangeSkillButton",
+                    {.label = "Skill/Change", .at = {210, 0}, .size = {100, 76}, .sound = kSeId_OpenWindow});
     const SkillSetController::Card stageCard{
         .skillIcon = kit::picture(place, "Picture", {}, {.at = {-212, 14}, .size = {76, 76}}),
         .name = kit::label(place, "Name", {.at = {-2, 32}, .size = {310, 38}, .font = 25, .align = side::left}),
@@ -52,15 +50,15 @@ void addChosenSkill(Object& canvas) {
     Text& description =
         kit::label(place, "Description", {.at = {-2, -19}, .size = {310, 62}, .font = 20, .align = side::left});
 
-    Button& button = *canvas.find("SetSkillButton")->get<Button>();
-    button.object().add<SkillSetController>(
-        {.cards = {addHomeCard(kit::face(button)), stageCard}, .skillText_Stageselect = description});
+    setSkill.object().add<SkillSetController>(
+        {.cards = {addHomeCard(kit::face(setSkill)), stageCard}, .skillText_Stageselect = description});
+    return change;
 }
 
 } // namespace
 
-void addSkillWindow(Object& canvas) {
-    addChosenSkill(canvas);
+SkillWindowOpeners addSkillWindow(Object& canvas, Object& skillPlace, Button& setSkill) {
+    Button& change = addChosenSkill(skillPlace, setSkill);
 
     auto window = kit::window(canvas, "SkillPanel", {.title = "Skill/Title", .height = 670});
     Object& body = window.body;
@@ -77,13 +75,12 @@ void addSkillWindow(Object& canvas) {
                      {.icon = "Icons/arrow_right", .at = {232, 2}, .color = kit::kSky, .sound = kSeId_SkillSet})
         .onClick(selector, &SkillSelectController::OnButtonRight);
 
-    opens(kit::button(body, "BuyButton",
-                      {.label = "Skill/Buy",
-                       .icon = "Icons/shop",
-                       .at = {-135, -258},
-                       .color = kit::kSky,
-                       .sound = kSeId_OpenWindow}),
-          &HomeSystemManager::OnSkillShop);
+    Button& buy = kit::button(body, "BuyButton",
+                              {.label = "Skill/Buy",
+                               .icon = "Icons/shop",
+                               .at = {-135, -258},
+                               .color = kit::kSky,
+                               .sound = kSeId_OpenWindow});
     Button& decide =
         kit::button(body, "BackButton", {.label = "Skill/Decide", .at = {135, -258}, .sound = kSeId_CloseWindow});
     auto& controller = window.root.add<SkillWindowController>(window.parts());
@@ -91,6 +88,7 @@ void addSkillWindow(Object& canvas) {
         wayOut->onClick(selector, &SkillSelectController::OnBackButton_ZeroChack);
         wayOut->onClick(controller, &SkillWindowController::OnFadeOut);
     }
+    return {change, buy};
 }
 
 } // namespace morvex

@@ -86,7 +86,7 @@ Button& arrow(Object& map, std::string name, const char* icon, float x) {
 
 } // namespace
 
-void addStageMap(Object& canvas) {
+StageMap addStageMap(Object& canvas) {
     Object& map = kit::panel(canvas, "StageMap", {.at = kMapAt, .size = kMapSize, .radius = 26});
     Object& view = map.child("View", {.size = kMapSize - uniform(2 * kit::kOutline)});
     view.add<Clip>();
@@ -102,6 +102,7 @@ void addStageMap(Object& canvas) {
     auto& controller = strip.add<StageSelectContoroller>(std::move(parts));
     top.onClick(controller, &StageSelectContoroller::OnButtonTop2);
     bottom.onClick(controller, &StageSelectContoroller::OnButtonBotom2);
+    return {map, controller};
 }
 
 } // namespace morvex

@@ -26,7 +26,7 @@ Object& addEventPopup(Object& body) {
 
 } // namespace
 
-void addStagePanel(Object& canvas) {
+StagePanel addStagePanel(Object& canvas) {
     auto window = kit::window(canvas, "StagePanel", {.height = 780});
     Object& body = window.body;
 
@@ -37,20 +37,20 @@ void addStagePanel(Object& canvas) {
 
     Object& coins = section(body, "Coins", "StagePanel/Coins", kit::kNavy, 44, 240);
     kit::label(coins, "ClassHeading", {.key = "StagePanel/Class", .at = {-186, -90}, .font = 20, .color = kit::kNavy});
-    kit::tag(coins, "Class", {.at = {66, -90}, .size = {360, 40}, .color = kit::kSun, .font = 21});
+    Text& jobClass = kit::tag(coins, "Class", {.at = {66, -90}, .size = {360, 40}, .color = kit::kSun, .font = 21});
 
     Object& eventPopup = addEventPopup(body);
     Object& photos = body.child("PhotoPlace", {.at = {0, -14}, .size = {540, 110}});
-    body.child("SkillPlace", {.at = {0, -152}, .size = {540, 120}});
-    kit::button(body, "PlayButton",
-                {.label = "StagePanel/Play",
-                 .icon = "Icons/briefcase",
-                 .at = {0, -296},
-                 .size = {380, 108},
-                 .color = kit::kCoral,
-                 .font = 40,
-                 .radius = 28,
-                 .sound = kSeId_StartBusiness});
+    Object& skillPlace = body.child("SkillPlace", {.at = {0, -152}, .size = {540, 120}});
+    Button& play = kit::button(body, "PlayButton",
+                               {.label = "StagePanel/Play",
+                                .icon = "Icons/briefcase",
+                                .at = {0, -296},
+                                .size = {380, 108},
+                                .color = kit::kCoral,
+                                .font = 40,
+                                .radius = 28,
+                                .sound = kSeId_StartBusiness});
     const kit::Notice attention = kit::notice(window.root, "AttentionSkillPanel",
                                               {.title = "StagePanel/SkillNeeded", .key = "StagePanel/SkillAttention"});
 
@@ -70,6 +70,7 @@ void addStagePanel(Object& canvas) {
                                                       .BackButton = window.close.object()});
     window.close.onClick(panel, &Window::OnFadeOut);
     attention.close.onClick(panel, [&panel] { panel.showSkillAttention(false); });
+    return {photos, skillPlace, play, jobClass};
 }
 
 } // namespace morvex

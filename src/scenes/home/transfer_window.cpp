@@ -49,7 +49,7 @@ void fillForm(Object& form, const Mode& mode, ModelChange& transfer) {
 
 } // namespace
 
-void addTransferWindow(Object& canvas) {
+void addTransferWindow(Object& canvas, Button& opener) {
     const auto frame = kit::window(canvas, "TransferPanel", {.title = "Transfer/Title", .height = 780});
     const auto result = kit::notice(frame.root, "ResultPanel",
                                     {.title = "Transfer/Title", .height = 300, .width = 460, .closesItself = false});
@@ -64,7 +64,6 @@ void addTransferWindow(Object& canvas) {
             .onClick(transfer, [&transfer, type = mode.type] { transfer.OnView(type); });
         fillForm(*forms[static_cast<std::size_t>(mode.type)], mode, transfer);
     }
-    Button& opener = *canvas.find("OptionPanel/Panel/TransferButton")->get<Button>();
     opener.onClick(transfer, [&transfer] { transfer.OnView(ModelChangeType::Registration); });
     frame.close.onClick(transfer, &Window::OnFadeOut);
     result.close.onClick(transfer, &ModelChange::OnResultClosed);

@@ -179,6 +179,8 @@ struct Popup {
     /// Inactive until it is to be shown; activating it makes it spring up.
     Object& root;
     Object& body;
+    /// The shade behind the body, for an animation that fades it.
+    Object& backPanel;
 };
 /// An empty pop-up over a shade. Give it a way out.
 Popup popup(Object& parent, std::string name, const PopupLook& look);

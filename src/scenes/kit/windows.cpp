@@ -78,7 +78,7 @@ Popup popup(Object& parent, std::string name, const PopupLook& look) {
     Object& body = sheet(root, {look.width, look.height});
     if (!look.title.empty()) heading(body, look.title, look.color);
     springUp(root.add<Animator>({.realTime = true}).state("Appear"), back, body);
-    return {root, body};
+    return {root, body, back};
 }
 
 Notice notice(Object& parent, std::string name, const PopupLook& look) {

@@ -88,7 +88,7 @@ void addRewardPopup(Object& canvas, MissionListController& list) {
     popup.root.get<Animator>()
         ->state("FadeOut")
         .on("IsFadeOut")
-        .alpha(*popup.root.find("BackPanel"), {{0, 1}, {0.15f, 0}})
+        .alpha(popup.backPanel, {{0, 1}, {0.15f, 0}})
         .alpha(popup.body, {{0, 1}, {0.15f, 0}})
         .atEnd(view, &MissionPopupWindowView::FadeOutAnimation);
     popup.close.onClick(list, &MissionListController::OnClose);

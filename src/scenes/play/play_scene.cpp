@@ -18,6 +18,7 @@
 #include "scenes/play/templates.hpp"
 #include "scenes/stage/stage_panels.hpp"
 #include "stage/ready_controller.hpp"
+#include "stage/stage_clear.hpp"
 
 namespace morvex {
 namespace {
@@ -100,7 +101,8 @@ void buildMain(Object& scene) {
     auto& manager = controllers.add<PuzzleSystemManager>(hud.manager);
     manager.SetPhotoStartImage = addPhotoSlots(startCard, -195);
     Object& fireworks = addClearFireworks(scene);
-    controllers.add<GameDragController>({.stageClearHanabi = fireworks, .skillButton = {hud.skill, hud.shake}});
+    controllers.add<GameDragController>();
+    controllers.add<StageClearController>({.stageClearHanabi = fireworks, .skillButton = {hud.skill, hud.shake}});
     controllers.add<BombBlockTouchController>();
     controllers.add<SelectCharacterController>(hud.skill.object());
 

@@ -4,12 +4,12 @@
 #include "foundation/common.hpp"
 #include "foundation/master/cursors.hpp"
 #include "foundation/state/game_system_manager.hpp"
-#include "puzzle/chain/drag_controller.hpp"
 #include "puzzle/play_manager.hpp"
 #include "scenes/play/templates.hpp"
 #include "scenes/stage/pieces.hpp"
 #include "stage/result/promotion.hpp"
 #include "stage/result/result_controller.hpp"
+#include "stage/stage_clear.hpp"
 
 #include <fmt/format.h>
 
@@ -174,8 +174,8 @@ void addClearStamp(Object& fireworks) {
     tag(words, "Tag", {.key = "Main/Clear/Words", .size = {360, 72}, .font = 30});
     addConfettiRain(screen, 26);
 
-    constexpr float kStamp = GameDragController::kStampSeconds;
-    constexpr float kEnd = GameDragController::kResultSeconds;
+    constexpr float kStamp = StageClearController::kStampSeconds;
+    constexpr float kEnd = StageClearController::kResultSeconds;
     constexpr float kReport = kStamp - 0.8f;
     AnimationState& state = screen.add<Animator>().state("Celebrate");
     state.moveX(ribbon, {{0, 800}, {0.35f, 0, Ease::OutCubic}, {kReport - 0.3f, 0}, {kReport, -800, Ease::InQuad}})
@@ -194,7 +194,7 @@ void addClearStamp(Object& fireworks) {
     slam(state, stamp, report, kStamp);
 }
 
-Object& addPromotionPanel(const PlayParts& play) {
+PromotionPanel addPromotionPanel(const PlayParts& play) {
     constexpr Vec2 kStage{0, 130};
     constexpr Placement kFigure{.at = {0, 40}, .size = {420, 560}};
     Object& root = backdrop(play.canvas, "RankUpPanel", kInk);
@@ -215,13 +215,12 @@ Object& addPromotionPanel(const PlayParts& play) {
     Object& buttons = addStep(root, "ButtonPanel", {0, -410});
     // The last stage offers its ending only once, and this panel covers the result for good.
     const bool isLast = MasterStageMaster::record().NextStageID == 0;
-    button(buttons, isLast ? "EndingButton" : "HomeButton",
-           {.label = isLast ? "Result/Ending" : "Main/Home",
-            .icon = isLast ? "Icons/movie" : "Icons/home",
-            .size = {400, 96},
-            .color = kTeal,
-            .font = 34})
-        .onClick(root, [isLast] { isLast ? ResultController::Instance()->OnEndingButton() : currentPlay().OnHome(); });
+    Button& onward = button(buttons, isLast ? "EndingButton" : "HomeButton",
+                            {.label = isLast ? "Result/Ending" : "Main/Home",
+                             .icon = isLast ? "Icons/movie" : "Icons/home",
+                             .size = {400, 96},
+                             .color = kTeal,
+                             .font = 34});
 
     root.add<RankUpController>({.morvexSprites_bg = picturesByRank("surprised"),
                                 .morvexSprites = picturesByRank("proud"),
@@ -234,7 +233,7 @@ Object& addPromotionPanel(const PlayParts& play) {
                                 .rankUp_Line = seal,
                                 .home_ButtonPanel = buttons,
                                 .RankUpText = addLetterOfAppointment(base)});
-    return root;
+    return {root, onward, isLast};
 }
 
 } // namespace morvex::stage

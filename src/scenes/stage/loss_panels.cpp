@@ -132,7 +132,7 @@ void addContinueOffer(const PlayParts& play) {
         ->state("FadeOut")
         .on("IsFadeOut")
         .at(0, group, [&group] { group.interactable = false; })
-        .alpha(*offer.root.find("BackPanel"), {{0, 1}, {0.2f, 0}})
+        .alpha(offer.backPanel, {{0, 1}, {0.2f, 0}})
         .alpha(body, {{0, 1}, {0.2f, 0}})
         .atEnd(group, [&group] { group.interactable = true; })
         .atEnd(controller, &ContinueController::OnContinueAnimationFinish);

@@ -10,8 +10,14 @@ namespace morvex::stage {
 void addLossPanels(const PlayParts& play);
 void addClearStamp(Object& fireworks);
 void addResultPanel(const PlayParts& play);
+struct PromotionPanel {
+    Object& root;
+    /// Leads to the ending after the last stage, else home.
+    Button& onward;
+    bool toEnding;
+};
 /// Hidden; it plays the ceremony when it is shown.
-Object& addPromotionPanel(const PlayParts& play);
+PromotionPanel addPromotionPanel(const PlayParts& play);
 
 /// The selected character in a mood such as "joy" or "sad".
 Object& addHeroinePicture(Object& parent, const char* mood, const Placement& placement);

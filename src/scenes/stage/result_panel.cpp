@@ -125,7 +125,8 @@ Object& addMedal(Object& shelf, int medal) {
     return coin;
 }
 
-void addButtons(Object& slip, PuzzleSystemManager& manager, ResultController::Setup& parts) {
+/// Gives the button to the ending, which the result controller handles.
+Button& addButtons(Object& slip, PuzzleSystemManager& manager, ResultController::Setup& parts) {
     // With neither of the two large buttons there, these words show.
     label(slip, "Thanks", {.key = "Main/Clear/Words", .at = {0, -258}, .font = 34, .color = kTeal});
     const auto onward = [&](const char* name, const char* key, const char* icon) -> Button& {
@@ -136,7 +137,6 @@ void addButtons(Object& slip, PuzzleSystemManager& manager, ResultController::Se
     Button& next = onward("NextStageButton", "Result/Next", "Icons/briefcase");
     next.onClick(manager, &PuzzleSystemManager::OnNextStage);
     Button& ending = onward("EndingButton", "Result/Ending", "Icons/movie");
-    ending.onClick(manager, [] { ResultController::Instance()->OnEndingButton(); });
     ending.object().setActive(false);
     parts.NextStageButton = next.object();
     parts.EndingButton = ending.object();
@@ -149,6 +149,7 @@ void addButtons(Object& slip, PuzzleSystemManager& manager, ResultController::Se
     small("RetryButton", "Main/Retry", "Icons/retry", -186, kSky)(manager, &PuzzleSystemManager::OnRetry);
     small("HomeButton", "Main/Home", "Icons/home", 0, kSun)(manager, &PuzzleSystemManager::OnHome);
     small("ShareButton", "Result/Share", "Icons/share", 186, kSky)(manager, TweetButoonControler::OnClickTweet);
+    return ending;
 }
 
 // No advert pays money yet, so only a developer gets the button.
@@ -225,7 +226,7 @@ void addResultPanel(const PlayParts& play) {
 
     ResultController::Setup parts{.resultPanel = root};
     for (int medal = 1; Ref<Object> & coin : parts.Mcoin) coin = addMedal(shelf, medal++);
-    addButtons(slip, manager, parts);
+    Button& ending = addButtons(slip, manager, parts);
     addAdvertReward(root, slip, manager, parts);
     Text& flyingBonus = addFlyingBonus(slip);
     play.controllers.add<ResultScoreController>(outcome);
@@ -241,8 +242,15 @@ void addResultPanel(const PlayParts& play) {
          .ResurtMoneyMark = unit,
          .NextStagePop = notice(root, "NextStagePop", {.key = "Result/NextStage", .height = 320, .width = 590}).root});
     parts.blackPanel = addPromotionCover(play.canvas);
-    parts.rankUpPanel = addPromotionPanel(play);
-    play.controllers.add<ResultController>(parts);
+    const PromotionPanel promotion = addPromotionPanel(play);
+    parts.rankUpPanel = promotion.root;
+    auto& result = play.controllers.add<ResultController>(parts);
+    ending.onClick(result, &ResultController::OnEndingButton);
+    if (promotion.toEnding) {
+        promotion.onward.onClick(result, &ResultController::OnEndingButton);
+    } else {
+        promotion.onward.onClick(manager, &PuzzleSystemManager::OnHome);
+    }
 }
 
 } // namespace morvex::stage

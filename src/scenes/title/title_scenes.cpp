@@ -106,7 +106,7 @@ struct NameEntry {
 };
 
 NameEntry addNameEntry(Object& canvas) {
-    const auto [root, body] =
+    const auto [root, body, backPanel] =
         kit::popup(canvas, "NamePanel", {.title = "Nickname/Title", .height = 600, .width = 580, .color = kit::kTeal});
     Object& card = kit::well(body, "Card", {0, 148}, {520, 200});
     kit::picture(card, "Heroine", "Images/Character/Middle/Chara_1", {.at = {-162, -4}, .size = {192, 192}});

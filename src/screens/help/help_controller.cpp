@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "foundation/common.hpp"
 #include "foundation/player/user_data.hpp"
+#include "screens/home/home_select_controller.hpp"
 
 namespace morvex {
 
@@ -13,8 +14,16 @@ void HelpPageWindow::beforeOpening() {
 void HelpContoroller::open(HelpPage page) {
     auto window = pages_.find(page);
     // Laid out before it is listed, so that a page that cannot be laid out leaves no empty entry behind.
-    if (window == pages_.end()) window = pages_.emplace(page, parts_.layOutPage(page)).first;
+    if (window == pages_.end()) window = pages_.emplace(page, parts_.layOutPage(page, *this)).first;
     window->second->OnFadeIn();
+}
+
+void HelpContoroller::OnOpening() {
+    HomeSelectController::Instance()->OnOpening();
+}
+
+void HelpContoroller::OnEnding() {
+    HomeSelectController::Instance()->OnEnding();
 }
 
 void HelpContoroller::OmakeButtonChack() {

@@ -53,13 +53,17 @@ public:
     struct Setup {
         WindowParts window;
         Ref<Object> OmakeButton;
-        std::function<Window&(HelpPage)> layOutPage;
+        /// Its buttons lead to this controller.
+        std::function<Window&(HelpPage, HelpContoroller&)> layOutPage;
     };
     explicit HelpContoroller(Setup parts) : WindowController(parts.window), parts_(std::move(parts)) {}
 
     void open(HelpPage page);
     /// Offers the bonus page to a player who has cleared every stage.
     void OmakeButtonChack();
+    /// The bonus page's theatre.
+    void OnOpening();
+    void OnEnding();
 
 private:
     void beforeOpening() override { OmakeButtonChack(); }

@@ -19,6 +19,7 @@
 #include "screens/home/options.hpp"
 #include "screens/home/stage_map.hpp"
 #include "screens/home/stage_select_panel.hpp"
+#include "screens/skills/skill_arming.hpp"
 #include "screens/skills/skill_choice.hpp"
 
 namespace morvex {

@@ -13,6 +13,7 @@
 #include "foundation/text/text.hpp"
 #include "foundation/transitions/fade_controller.hpp"
 #include "screens/skills/skill_slots.hpp"
+#include "screens/skills/skill_unlock.hpp"
 
 namespace morvex {
 

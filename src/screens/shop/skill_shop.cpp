@@ -8,6 +8,7 @@
 #include "foundation/text/text.hpp"
 #include "screens/shop/shop.hpp"
 #include "screens/skills/skill_choice.hpp"
+#include "screens/skills/skill_unlock.hpp"
 
 namespace morvex {
 

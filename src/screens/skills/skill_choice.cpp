@@ -9,6 +9,8 @@
 #include "foundation/master/item_records.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/text/text.hpp"
+#include "screens/skills/skill_arming.hpp"
+#include "screens/skills/skill_unlock.hpp"
 
 namespace morvex {
 namespace {

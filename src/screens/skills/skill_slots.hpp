@@ -18,14 +18,4 @@ std::string skillItemId(int slot);
 int skillSlotOf(const std::string& itemId);
 const CharacterSkillRecord& skillInSlot(int slot);
 
-/// Whether the skill can be bought and chosen: three come with the first area, then one with each.
-bool isSkillUnlocked(int slot);
-/// Tells the player from which area it can.
-std::string unlockHint(int slot);
-
-/// Makes this the skill that the next play is armed with.
-void armSkill(int slot);
-/// Takes one of the armed skill's items from the player, if a skill is armed.
-void consumeArmedSkill();
-
 } // namespace morvex

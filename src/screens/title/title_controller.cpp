@@ -17,6 +17,7 @@
 #include "foundation/text/text.hpp"
 #include "foundation/transitions/fade_controller.hpp"
 #include "foundation/transitions/load_controller.hpp"
+#include "screens/skills/skill_arming.hpp"
 #include "screens/skills/skill_slots.hpp"
 #include "screens/title/title_data.hpp"
 

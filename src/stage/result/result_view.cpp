@@ -42,7 +42,6 @@ Routine playThrough(Ref<Animator> animator, const char* trigger) {
 } // namespace
 
 void ResultScoreController::setScore() {
-    PuzzleSystemManager::stopPlay();
     resultScore->setText(outcomeText());
 }
 

@@ -7,7 +7,7 @@ namespace morvex {
 class Animator;
 class Text;
 
-/// Stops the play and writes down what it came to: the score or, in an event, what the event ranks.
+/// Writes down what the play came to: the score or, in an event, what the event ranks.
 class ResultScoreController : public BaseSingletonEventControllerComponent<ResultScoreController> {
 public:
     explicit ResultScoreController(Ref<Text> label) : resultScore(std::move(label)) {}

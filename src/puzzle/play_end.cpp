@@ -1,10 +1,8 @@
-// How a play ends: the drag controller's clear sequence, and the play manager's ways to a loss and out of the result.
+// How a play ends: the ways to a loss, and out of the result.
 
 #include "backend/events/event_timer.hpp"
 #include "backend/queue/comm_contoller.hpp"
-#include "engine/ui/controls.hpp"
-#include "foundation/audio/scene_sound.hpp"
-#include "foundation/audio/sound.hpp"
+#include "engine/ui/input_system.hpp"
 #include "foundation/audio/sound_system.hpp"
 #include "foundation/common.hpp"
 #include "foundation/master/cursors.hpp"
@@ -14,7 +12,6 @@
 #include "foundation/transitions/fade_controller.hpp"
 #include "puzzle/blocks/spawner.hpp"
 #include "puzzle/chain/drag_controller.hpp"
-#include "puzzle/chain/draw_line.hpp"
 #include "puzzle/play_manager.hpp"
 #include "puzzle/skills/gauge.hpp"
 #include "stage/loss/continue.hpp"
@@ -24,35 +21,6 @@
 #include "stage/rules.hpp"
 
 namespace morvex {
-namespace {
-
-constexpr int kClearTune = 7;
-
-} // namespace
-
-void GameDragController::StageClearResult() {
-    if (currentPlay().Combo >= MasterStageMaster::record().clearCombo) currentPlay().ComboClearFlag = true;
-    if (!targetsMet()) return;
-
-    ClearChackFlag = true;
-    ResultScoreController::Instance()->setScore();
-    DrawLineModel::Instance()->DrawAllClear();
-    ContinueController::Instance()->withdraw();
-    for (const Ref<Button>& button : parts_.skillButton) button->setInteractable(false);
-    parts_.stageClearHanabi->setActive(true);
-    after(kStampSeconds, &GameDragController::ClearStamp);
-    after(kResultSeconds, &GameDragController::ResultMenu);
-}
-
-void GameDragController::ClearStamp() {
-    Sound::PlaySE_ClearStamp();
-    playMusic(kClearTune);
-}
-
-void GameDragController::ResultMenu() {
-    parts_.stageClearHanabi->setActive(false);
-    ResultController::Instance()->Play();
-}
 
 void PuzzleSystemManager::OnChangeUpdateContinue() {
     if (GameDragController::Instance()->ClearChackFlag) return;
