@@ -1,6 +1,6 @@
 #include "app/direct_start.hpp"
 
-#include "backend/coins/spending.hpp"
+#include "backend/coins/ledger.hpp"
 #include "backend/events/event_data.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "backend/stamina/stamina_controller.hpp"
@@ -37,7 +37,7 @@ void unlock(int stage) {
 void logInDirectly(std::string name, std::function<void()> next) {
     const Ref<CommContoller> queue = CommContoller::Instance();
     queue->Login([=] {
-        settleUnfinishedPurchases();
+        settleUnfinishedDeals();
         if (UserDate::Instance()->UserName.empty() && !name.empty()) queue->UpdateDisplayName(name, {});
         const auto fetchEvents = [=] {
             StaminaController::Instance()->Init();

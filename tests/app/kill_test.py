@@ -34,8 +34,8 @@ MISSION_RECEIVED = 3
 # Frames of game time, at 60 a second, within which a kill falls: during the start, and from home on.
 KILL_WITHIN = {"start": 600, "home": 40000}
 # The moments that end in telling the player something is done, the frames within which a kill then falls, and how
-# often one does. A first clear is rare, so its result always gets one.
-MOMENTS = {"result": (150, 1), "claim": (8, 0.3), "draw": (300, 0.3), "sale": (12, 0.3), "placement": (6, 0.3),
+# often one does. A first clear and a sale are rare, so each always gets one.
+MOMENTS = {"result": (150, 1), "claim": (8, 0.3), "draw": (300, 0.3), "sale": (6, 1), "placement": (6, 0.3),
            "purchase": (10, 0.3)}
 # The game sells no paid coins, so between two runs the player now and then has some, as if bought elsewhere: with
 # too few free coins, a purchase then takes both kinds.
@@ -140,11 +140,12 @@ class Game:
         raise AssertionError(f"waited in vain for {what}; the scene {state['scene']} offers "
                              f"{[button['path'] for button in state['buttons']]}")
 
-    def press(self, name, limit=30):
+    def press(self, name, limit=30, after=2):
+        """Taps the button, and lets `after` frames run."""
         button = self.until(lambda state: self.find(state, name), f"the button {name}", limit)
         self.send(f"down {button['x']} {button['y']}")
         self.send("up")
-        self.frames(2)
+        self.frames(after)
 
     def sees(self, words):
         return any(words in text["text"] for text in self.state()["texts"])
@@ -260,6 +261,7 @@ class Player:
         self.service = service
         self.skill_set = False
         self.moment = None  # what the player was doing when a kill fell, if it was one of the moments
+        self.sale = None  # what the service must hold at the next start if a kill cuts the sale short
         self.seen = {"skills": 0, "photos": 0, "extensions": 0, "sales": 0, "placements": 0, "claims": 0,
                      "cleared": 0, "rank plays": 0, "skill plays": 0, "paid coins": 0, "purchases of both kinds": 0}
 
@@ -311,7 +313,7 @@ class Player:
     def act(self):
         # Skills are cheap and would take every coin before a draw could be paid for.
         actions = {"buy_skill": 1, "draw": 3, "extend": 1, "sell": 1, "place": 1, "claim": 1, "play": 6}
-        self.moment = None
+        self.moment = self.sale = None
         getattr(self, self.luck.choices(list(actions), list(actions.values()))[0])()
 
     def buy_skill(self):
@@ -365,7 +367,11 @@ class Player:
         game.press("SaleButton")
         game.press(self.luck.choice(self.tiles()))
         game.press("BuyButton")
-        game.press("YesButton")
+        before = self.service.read()
+        # A sale's calls take a frame each, so a kill may fall between any two of them.
+        game.press("YesButton", after=0)
+        # The copy goes, and pays at least one coin.
+        self.sale = {"photos": before.photos() - 1, "coins": before.coins + 1}
         self.may_kill("sale")
         game.until(lambda state: game.sees("写真をMコインに換えました"), "the sale")
         self.seen["sales"] += 1
@@ -557,6 +563,10 @@ class KillTest(ProgramTest):
         self.assertEqual(held.capacity, min(FOLDER["most"], FOLDER["start"] + FOLDER["step"] * held.extensions()), held)
         self.assertGreaterEqual(held.drawn, held.photos(), held)
         self.assertEqual(held.working_coins, 0, f"a loan of working coins is left: {held}")
+        if player.sale:
+            self.assertEqual(held.photos(), player.sale["photos"], f"a sale was left unfinished: {held}")
+            self.assertGreaterEqual(held.coins, player.sale["coins"], f"a photo sold was not paid for: {held}")
+            player.sale = None
         self.assertLessEqual(held.coins, NEW_ACCOUNT_COINS + player.seen["paid coins"]
                              + held.earned(player.seen["rank plays"]) - held.spent(), f"paid out twice: {held}")
 

@@ -142,6 +142,57 @@ TEST_F(AlbumJourney, ASaleIsExactWhicheverCallFails) {
     EXPECT_EQ(timesDrawn(photo(kSSR)), 1);
 }
 
+// Killed with a call of the sale unanswered, the game starts again and ends the sale that the player saw: every copy
+// given up, and each paid for once.
+TEST_F(AlbumJourney, ASaleThatAKillCutsShortEndsAtTheNextStart) {
+    // For each copy the inventory read, the consumption and the payment.
+    for (int call = 0; call < 9; ++call) {
+        for (const bool answerLost : {false, true}) {
+            SCOPED_TRACE(fmt::format("killed at call {}, answer lost: {}", call, answerLost));
+            openHolding({{kPlain, 1}, {kSR, 1}, {kSSR, 1}}, {{"MF", 0}});
+            enterSale();
+            for (const int tile : {0, 1, 2}) tapFolderTile(tile);
+            press("BuyButton");
+            auto& faults = serviceConnection().faults();
+            answerLost ? faults.loseAnswers(1, call) : faults.fail(1, ErrorCode::ServiceUnavailable, call);
+            press("YesButton");
+            ASSERT_TRUE(CommContoller::Instance()->hasFailed());
+            crash();
+
+            for (int start = 0; start < 2; ++start) {
+                launchAt("Home");
+                EXPECT_EQ(textAt("Header/Mcoin/Text"), "6");
+                EXPECT_EQ(items(), Counts{});
+                EXPECT_EQ(balances(), (Counts{{"MF", 6}}));
+            }
+            press("CollectionButton");
+            EXPECT_TRUE(sees("所持数:0/36"));
+        }
+    }
+}
+
+TEST_F(AlbumJourney, APaymentForASoldCopyThatThePlayerCancelsIsMadeAtTheNextStart) {
+    openHolding({{kSSR, 2}}, {{"MF", 0}});
+    enterSale();
+    tapFolderTile(0);
+    press("BuyButton");
+    // The inventory read, the consumption, then the payment.
+    serviceConnection().faults().fail(1, ErrorCode::ItemNotFound, /*skip=*/2);
+    press("YesButton");
+    press("CancelButton");
+    EXPECT_EQ(items(), (Counts{{kSSR, 1}}));
+    // Enough calls for the service to forget the answers to the sale's.
+    for (int call = 0; call < 40; ++call) CommContoller::Instance()->AddUserVirtualCurrency(1, "MF");
+    CommContoller::Instance()->SubtractUserVirtualCurrency(40, "MF");
+    settle();
+    quit();
+
+    launchAt("Home");
+    EXPECT_EQ(items(), (Counts{{kSSR, 1}})) << "the copy is given up once";
+    EXPECT_EQ(balances(), (Counts{{"MF", 3}}));
+    EXPECT_EQ(textAt("Header/Mcoin/Text"), "3");
+}
+
 TEST_F(AlbumJourney, OnlyWhatIsShownAsSelectedAndReallyHeldIsSoldAndTenAtMost) {
     openHolding({{kPlain, 11}, {kSSR, 1}}, {{"MF", 0}});
     enterSale();

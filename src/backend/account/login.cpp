@@ -1,7 +1,7 @@
 #include "backend/account/login.hpp"
 
 #include "backend/coins/coin_views.hpp"
-#include "backend/coins/spending.hpp"
+#include "backend/coins/ledger.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "backend/stamina/stamina_controller.hpp"
 #include "engine/ui/input_field.hpp"
@@ -25,7 +25,7 @@ void Login::start() {
 }
 
 void Login::OnSuccess() {
-    settleUnfinishedPurchases();
+    settleUnfinishedDeals();
     if (!requestQueue().NewlyCreated())
         return userData().DownloadSaveData(true, true, true, tied(*this, &Login::becomeReady));
     // A new account has no save to overwrite. If it follows a lost one, it inherits the progress still in memory.

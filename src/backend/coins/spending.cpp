@@ -1,22 +1,16 @@
 #include "backend/coins/spending.hpp"
 
 #include "backend/coins/coin_views.hpp"
+#include "backend/coins/ledger.hpp"
 #include "backend/queue/comm_contoller.hpp"
-#include "engine/files/profile.hpp"
 #include "foundation/player/user_data.hpp"
-
-#include <nlohmann/json.hpp>
 
 namespace morvex {
 namespace {
 
-using Json = nlohmann::json;
-
 // Each step queues the next with a copy of the purchase, so the queue alone keeps it alive.
 
-/// A purchase with both kinds of coins takes three calls, which the game may not live to finish. So it is written
-/// down before its first call and struck out once it has ended either way, and each call has its id from the start:
-/// sent again, even by the next start of the game, a call is carried out at most once.
+/// A purchase with both kinds of coins takes three calls, which the game may not live to finish.
 struct Owed {
     std::string account;
     int price = 0, paid = 0, free = 0;
@@ -32,37 +26,7 @@ struct Owed {
                                                 refundFree, lent, undoing, givenBack)
 };
 
-constexpr const char* kOwedKey = "UnfinishedPurchases";
-
-// In the save file, which the player can't alter: what it says is given back.
-
-std::vector<Owed> recalled() {
-    const std::optional<std::string> text = saveFile().read(kOwedKey);
-    if (!text) return {};
-    try {
-        return Json::parse(*text).get<std::vector<Owed>>();
-    } catch (const Json::exception&) {
-        saveFile().setAside(kOwedKey);
-        return {};
-    }
-}
-
-void write(const std::vector<Owed>& list) {
-    list.empty() ? saveFile().remove(kOwedKey) : void(saveFile().write(kOwedKey, Json(list).dump()));
-}
-
-void forget(const Owed& owed) {
-    std::vector<Owed> list = recalled();
-    std::erase_if(list, [&](const Owed& each) { return each.pay == owed.pay; });
-    write(list);
-}
-
-void keep(const Owed& owed) {
-    std::vector<Owed> list = recalled();
-    std::erase_if(list, [&](const Owed& each) { return each.pay == owed.pay; });
-    list.push_back(owed);
-    write(list);
-}
+const Ledger<Owed, &Owed::pay> unfinished("UnfinishedPurchases");
 
 Owed owedFor(int price, int free) {
     const auto id = [] { return CommContoller::newCallId(); };
@@ -82,10 +46,7 @@ Refusal causeOf(ErrorCode code) {
 }
 
 void noteGivenBack(const Owed& owed, const std::string& callId) {
-    std::vector<Owed> list = recalled();
-    for (Owed& each : list)
-        if (each.pay == owed.pay) each.givenBack.push_back(callId);
-    write(list);
+    unfinished.update(owed, [&](Owed& written) { written.givenBack.push_back(callId); });
 }
 
 /// One call that gives back: the loan when `amount` is negative, else coins.
@@ -101,13 +62,13 @@ void giveBack(const Owed& owed, const std::string& callId, int amount, const std
 /// Gives back what was charged. Cancelled, a step stays written down for the next start.
 void undo(Owed owed, Action<> done) {
     owed.undoing = true;
-    keep(owed);
+    unfinished.keep(owed);
     const auto allDone = std::make_shared<bool>(true);
     giveBack(owed, owed.takeBack, owed.lent ? -owed.price : 0, kWorkingCoins, allDone);
     giveBack(owed, owed.refundPaid, owed.paid, kPaidCoins, allDone);
     giveBack(owed, owed.refundFree, owed.free, kFreeCoins, allDone);
     requestQueue().Wait([=] {
-        if (*allDone) forget(owed);
+        if (*allDone) unfinished.forget(owed);
         refreshCoinView();
         invokeIfSet(done);
     });
@@ -121,7 +82,7 @@ void charge(Owed owed, Action<int> lent, Action<Refusal> refused) {
         requestQueue().AddUserVirtualCurrency(owed.price, kWorkingCoins, lent, failed, owed.lend);
     };
     const auto failed = [=](ErrorCode code) {
-        forget(owed);
+        unfinished.forget(owed);
         refused(causeOf(code));
     };
     requestQueue().SubtractVirtualCurrency(owed.paid, owed.free, lend, failed, owed.pay);
@@ -135,7 +96,7 @@ void endUnfinished(Owed owed) {
         owed,
         [=](int lentBalance) mutable {
             requestQueue().GetUserVirtualCurrency(kWorkingCoins, [=](int working) mutable {
-                if (working < lentBalance) return forget(owed);
+                if (working < lentBalance) return unfinished.forget(owed);
                 owed.lent = true;
                 undo(owed, {});
             });
@@ -167,7 +128,7 @@ Failure refusal(const Purchase& purchase) {
 /// the working currency, and buys with that. Whatever is refused after the payment is given back.
 void buyWithBothKinds(const Purchase& purchase, int price, int free) {
     const Owed owed = owedFor(price, free);
-    keep(owed);
+    unfinished.keep(owed);
     const auto refused = [onRefused = purchase.onRefused](Refusal why) { invokeIfSet(onRefused, why); };
     const auto buyWithLoan = [=](int) {
         const auto takeBack = [=](ErrorCode code) {
@@ -176,7 +137,7 @@ void buyWithBothKinds(const Purchase& purchase, int price, int free) {
             undo(loan, [=] { refused(causeOf(code)); });
         };
         buy(
-            purchase, price, kWorkingCoins, [=] { forget(owed); }, takeBack);
+            purchase, price, kWorkingCoins, [=] { unfinished.forget(owed); }, takeBack);
     };
     charge(owed, buyWithLoan, refused);
 }
@@ -222,8 +183,7 @@ void spendCoins(Purchase purchase) {
 }
 
 void settleUnfinishedPurchases() {
-    for (const Owed& owed : recalled())
-        if (owed.account == UserDate::Instance()->AccountId) endUnfinished(owed);
+    for (const Owed& owed : unfinished.entriesOf(UserDate::Instance()->AccountId)) endUnfinished(owed);
 }
 
 void fetchCoinPrice(const std::string& catalog, const std::string& itemId, Action<int> show) {

@@ -43,7 +43,7 @@ struct Purchase {
 void spendCoins(Purchase purchase);
 
 /// Ends what a purchase of this profile's account left unfinished when the game stopped: the item paid for, or the
-/// coins given back. To be called after the login, before anything else is queued.
+/// coins given back. Part of `settleUnfinishedDeals`.
 void settleUnfinishedPurchases();
 
 /// Hands on an item's price in coins, for a window to show; 0 if it isn't for sale.

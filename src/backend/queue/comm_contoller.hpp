@@ -86,7 +86,8 @@ public:
     void BuyItem(std::string catalogVersion, std::string itemId, int price, std::string currency, Action<int> success,
                  Failure failure = {});
     /// Holding too few ends in `failure` at once, with no panel.
-    void ConsumeItem(std::string itemId, int count, Action<> success = {}, Failure failure = {});
+    void ConsumeItem(std::string itemId, int count, Action<> success = {}, Failure failure = {},
+                     std::string callId = {});
     /// The paid and the free coins.
     void GetVirtualCurrency(Action<const Balances&> success, Failure failure = {});
     void GetUserVirtualCurrency(std::string currency, Action<int> success);

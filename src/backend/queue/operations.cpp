@@ -172,8 +172,8 @@ void CommContoller::BuyItem(std::string catalogVersion, std::string itemId, int 
     });
 }
 
-void CommContoller::ConsumeItem(std::string itemId, int count, Action<> success, Failure failure) {
-    enqueue(success, failure, {.endsAtOnce = ErrorCode::ItemNotHeld}, [=](const auto& attempt) {
+void CommContoller::ConsumeItem(std::string itemId, int count, Action<> success, Failure failure, std::string callId) {
+    enqueue(success, failure, {.endsAtOnce = ErrorCode::ItemNotHeld, .callId = callId}, [=](const auto& attempt) {
         backend().ConsumeItem(itemId, count, attempt.done, attempt.failed, attempt.id);
     });
 }

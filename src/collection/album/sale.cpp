@@ -1,7 +1,7 @@
 #include "collection/album/sale.hpp"
 
 #include "backend/coins/coin_views.hpp"
-#include "backend/queue/comm_contoller.hpp"
+#include "backend/coins/selling.hpp"
 #include "collection/album/collection_controller.hpp"
 #include "collection/album/pages.hpp"
 #include "collection/album/slots.hpp"
@@ -23,17 +23,10 @@ std::vector<Ref<PhotoTile>> ChackPhoto() {
     return selected;
 }
 
-/// One copy after the other, each paid as soon as it is given up: a game that is closed halfway owes for one at most.
-/// A copy that the service doesn't take brings nothing.
-void sellInTurn(std::vector<const Photo*> copies, Action<> done) {
-    if (copies.empty()) return done();
-    const Photo& photo = *copies.front();
-    copies.erase(copies.begin());
-    const auto pay = [=, coins = Collection_BuyPhoto::coinsFor(photo)] {
-        CommContoller::Instance()->AddUserVirtualCurrency(coins, kFreeCoins);
-        sellInTurn(copies, done);
-    };
-    CommContoller::Instance()->ConsumeItem(photo.IDName, 1, pay, [=](ErrorCode) { sellInTurn(copies, done); });
+void sellInTurn(const std::vector<const Photo*>& copies, Action<> done) {
+    std::vector<Sale> sales;
+    for (const Photo* photo : copies) sales.push_back({photo->IDName, Collection_BuyPhoto::coinsFor(*photo)});
+    sellForFreeCoins(sales, std::move(done));
 }
 
 } // namespace
@@ -100,7 +93,7 @@ void Collection_BuyPhoto::OnBuyRartyiChack() {
     }
     PhotoSlots::Instance()->holdOnly(folder().tiles());
     setMode(false);
-    if (!copies.empty()) sellInTurn(std::move(copies), tied(*this, &Collection_BuyPhoto::finishSale));
+    if (!copies.empty()) sellInTurn(copies, tied(*this, &Collection_BuyPhoto::finishSale));
 }
 
 // The inventory has the last word: a copy that is still held gets its tile back.

@@ -1,0 +1,13 @@
+#include "backend/coins/ledger.hpp"
+
+#include "backend/coins/selling.hpp"
+#include "backend/coins/spending.hpp"
+
+namespace morvex {
+
+void settleUnfinishedDeals() {
+    settleUnfinishedPurchases();
+    settleUnfinishedSales();
+}
+
+} // namespace morvex
