@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
+
 namespace morvex {
 namespace {
 
@@ -29,6 +31,12 @@ Surface surfaceOver(const Bitmap& bitmap, Uint32 format) {
     return Surface(orThrow(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.row(0)), bitmap.width(),
                                                               bitmap.height(), 32, bitmap.width() * 4, format),
                            "Cannot make a surface"));
+}
+
+std::uint64_t Bitmap::nextSerial() {
+    // Pictures are decoded on several threads.
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 Bitmap::Bitmap(int width, int height)

@@ -32,10 +32,17 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-    std::uint32_t* row(int y) { return pixels_.get() + std::ptrdiff_t{y} * width_; }
+    /// Counts as a change of the pixels.
+    std::uint32_t* row(int y) {
+        serial_ = nextSerial();
+        return pixels_.get() + std::ptrdiff_t{y} * width_;
+    }
     const std::uint32_t* row(int y) const { return pixels_.get() + std::ptrdiff_t{y} * width_; }
     /// Known to have no transparent pixel, which makes it quicker to draw.
     bool isOpaque() const { return opaque_; }
+    /// Names these pixels: no other bitmap, nor this one once it has been written to, has the same. A drawing made
+    /// from them may be kept under it.
+    std::uint64_t serial() const { return serial_; }
 
     /// The same at half the size, for drawing it much reduced. Made once: the pixels must not change afterwards.
     const Bitmap& halved() const;
@@ -44,10 +51,13 @@ public:
     void savePng(const std::filesystem::path& file) const;
 
 private:
+    static std::uint64_t nextSerial();
+
     int width_;
     int height_;
     std::unique_ptr<std::uint32_t[]> pixels_;
     bool opaque_ = false;
+    std::uint64_t serial_ = nextSerial();
     mutable std::unique_ptr<Bitmap> halved_;
 };
 

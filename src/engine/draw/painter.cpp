@@ -7,6 +7,8 @@
 #include <pixman.h>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <vector>
 
 // In this file a "box" is a Rect in a bitmap's whole pixels, from the top left with y down.
@@ -53,11 +55,19 @@ Transform laidOver(const Rect& box, const Rect& area) {
     return Transform::of({area.min.x, area.max.y}, 0, scale);
 }
 
-Layer layerOf(const Bitmap& bitmap, const Rect& box) {
-    auto* first = const_cast<std::uint32_t*>(bitmap.row(static_cast<int>(box.min.y))) + static_cast<int>(box.min.x);
+Layer layerAt(const std::uint32_t* first, const Bitmap& bitmap, const Rect& box) {
     return Layer(pixman_image_create_bits(bitmap.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
-                                          static_cast<int>(box.size().x), static_cast<int>(box.size().y), first,
-                                          bitmap.width() * 4));
+                                          static_cast<int>(box.size().x), static_cast<int>(box.size().y),
+                                          const_cast<std::uint32_t*>(first), bitmap.width() * 4));
+}
+
+Layer layerOf(const Bitmap& bitmap, const Rect& box) {
+    return layerAt(bitmap.row(static_cast<int>(box.min.y)) + static_cast<int>(box.min.x), bitmap, box);
+}
+
+/// Over pixels that are about to change, which gives them a new serial.
+Layer layerOf(Bitmap& target, const Rect& box) {
+    return layerAt(target.row(static_cast<int>(box.min.y)) + static_cast<int>(box.min.x), target, box);
 }
 
 Layer solid(Color color) {
@@ -73,14 +83,72 @@ void blend(pixman_op_t operation, const Layer& source, const Layer& mask, const 
                              pixman_image_get_height(target.get()));
 }
 
-Layer coloured(Layer source, Color color) {
-    if (color.withAlpha(1) == Color{}) return source;
-    Layer copy(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, pixman_image_get_width(source.get()),
-                                                 pixman_image_get_height(source.get()), nullptr, 0));
-    const Layer filter = solid(color.withAlpha(1));
-    pixman_image_set_component_alpha(filter.get(), true);
-    blend(PIXMAN_OP_SRC, source, filter, copy);
-    return copy;
+Layer layerOver(std::uint32_t* pixels, int width, int height) {
+    return Layer(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels, width * 4));
+}
+
+/// Tinted copies of the pictures drawn lately: most are drawn in the same colour frame after frame, and a copy of a
+/// large one costs much. Past the budget the copy used longest ago goes first.
+class TintedCopies {
+public:
+    Layer of(const Bitmap& bitmap, const Rect& box, Color color) {
+        const Key key{bitmap.serial(),
+                      static_cast<int>(box.min.x),
+                      static_cast<int>(box.min.y),
+                      static_cast<int>(box.size().x),
+                      static_cast<int>(box.size().y),
+                      Bitmap::pack(color)};
+        auto found = copies_.find(key);
+        if (found == copies_.end()) found = add(key, bitmap, box, color);
+        found->second.lastUse = ++uses_;
+        return layerOver(found->second.pixels.get(), key.width, key.height);
+    }
+
+private:
+    static constexpr std::size_t kBudget = std::size_t{12} << 20;
+
+    struct Key {
+        std::uint64_t serial;
+        int x;
+        int y;
+        int width;
+        int height;
+        std::uint32_t color;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Copy {
+        std::unique_ptr<std::uint32_t[]> pixels;
+        std::uint64_t lastUse = 0;
+    };
+
+    static std::size_t bytesOf(const Key& key) { return std::size_t{4} * key.width * key.height; }
+
+    std::map<Key, Copy>::iterator add(const Key& key, const Bitmap& bitmap, const Rect& box, Color color) {
+        Copy copy{std::make_unique_for_overwrite<std::uint32_t[]>(bytesOf(key) / 4)};
+        const Layer filter = solid(color);
+        pixman_image_set_component_alpha(filter.get(), true);
+        blend(PIXMAN_OP_SRC, layerOf(bitmap, box), filter, layerOver(copy.pixels.get(), key.width, key.height));
+        bytes_ += bytesOf(key);
+        while (bytes_ > kBudget && !copies_.empty()) {
+            const auto oldest = std::ranges::min_element(
+                copies_, [](const auto& one, const auto& other) { return one.second.lastUse < other.second.lastUse; });
+            bytes_ -= bytesOf(oldest->first);
+            copies_.erase(oldest);
+        }
+        return copies_.emplace(key, std::move(copy)).first;
+    }
+
+    std::map<Key, Copy> copies_;
+    std::size_t bytes_ = 0;
+    std::uint64_t uses_ = 0;
+};
+
+/// The box of a bitmap in a colour: the pixels themselves in white.
+Layer coloured(const Bitmap& bitmap, const Rect& box, Color color) {
+    if (color.withAlpha(1) == Color{}) return layerOf(bitmap, box);
+    // Only the game's thread draws; a painter on another has copies of its own.
+    thread_local TintedCopies copies;
+    return copies.of(bitmap, box, color.withAlpha(1));
 }
 
 void sampleThrough(const Layer& source, const Transform& map) {
@@ -106,7 +174,7 @@ void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect&
     if (shown.empty() || std::abs(map.determinant()) < 1e-6f) return;
     if (watcher) watcher->picture(source, box, map, color, shown);
 
-    const Layer layer = coloured(layerOf(source, box), color);
+    const Layer layer = coloured(source, box, color);
     Vec2 from;
     if (upright && distance(covered.size(), box.size()) < 0.01f) {
         from = shown.min - whole.min;
@@ -243,7 +311,7 @@ void Painter::drawTiled(const Picture& picture, const Rect& area, Vec2 tile, Vec
     const Transform map = toPixels(*target_) * transform_ * laidOver(boxOf(bitmap), {corner, corner + tile});
 
     if (watcher_) watcher_->tiles(bitmap, map, tint_ * color, shown);
-    const Layer layer = coloured(layerOf(bitmap, boxOf(bitmap)), tint_ * color);
+    const Layer layer = coloured(bitmap, boxOf(bitmap), tint_ * color);
     pixman_image_set_repeat(layer.get(), PIXMAN_REPEAT_NORMAL);
     sampleThrough(layer, map.inverse() * Transform::of(shown.min));
     blend(PIXMAN_OP_OVER, layer, opacity(tint_ * color), layerOf(*target_, shown));
