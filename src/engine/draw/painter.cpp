@@ -101,11 +101,15 @@ public:
         auto found = copies_.find(key);
         if (found == copies_.end()) found = add(key, bitmap, box, color);
         found->second.lastUse = ++uses_;
-        return layerOver(found->second.pixels.get(), key.width, key.height);
+        Layer layer = layerOver(found->second.pixels.get(), key.width, key.height);
+        if (uses_ % kForgetAfter == 0) forgetUnused();
+        return layer;
     }
 
 private:
     static constexpr std::size_t kBudget = std::size_t{12} << 20;
+    // In tinted draws, a few seconds' worth: the copies of a picture that is gone are never used again.
+    static constexpr std::uint64_t kForgetAfter = 4096;
 
     struct Key {
         std::uint64_t serial;
@@ -136,6 +140,14 @@ private:
             copies_.erase(oldest);
         }
         return copies_.emplace(key, std::move(copy)).first;
+    }
+
+    void forgetUnused() {
+        std::erase_if(copies_, [&](const auto& copy) {
+            const bool unused = copy.second.lastUse + kForgetAfter < uses_;
+            if (unused) bytes_ -= bytesOf(copy.first);
+            return unused;
+        });
     }
 
     std::map<Key, Copy> copies_;
