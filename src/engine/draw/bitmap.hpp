@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -47,6 +49,10 @@ public:
     /// The same at half the size, for drawing it much reduced. Made once: the pixels must not change afterwards.
     const Bitmap& halved() const;
 
+    /// The corners of a convex shape, clockwise in pixels from the top left, outside which every pixel is clear; none
+    /// if all are. Found once for each serial.
+    std::span<const Vec2> outline() const;
+
     /// Without the alpha channel. Throws if the file cannot be written.
     void savePng(const std::filesystem::path& file) const;
 
@@ -59,6 +65,11 @@ private:
     bool opaque_ = false;
     std::uint64_t serial_ = nextSerial();
     mutable std::unique_ptr<Bitmap> halved_;
+    mutable std::uint64_t outlined_ = 0;
+    mutable std::vector<Vec2> outline_;
 };
+
+/// What of a convex shape lies where `normal` · point <= `reach`.
+std::vector<Vec2> cutConvex(std::span<const Vec2> corners, Vec2 normal, float reach);
 
 } // namespace morvex

@@ -7,8 +7,10 @@
 #include <pixman.h>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // In this file a "box" is a Rect in a bitmap's whole pixels, from the top left with y down.
@@ -175,6 +177,44 @@ Layer opacity(Color color) {
     return color.a < 1 ? solid(Color{}.withAlpha(color.a)) : nullptr;
 }
 
+/// The least and most x that a convex shape reaches between two heights, if it reaches them at all.
+std::optional<std::pair<float, float>> reachBetween(std::span<const Vec2> corners, float top, float bottom) {
+    float least = std::numeric_limits<float>::max();
+    float most = std::numeric_limits<float>::lowest();
+    const auto take = [&](float x) { least = std::min(least, x), most = std::max(most, x); };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i];
+        const Vec2 to = corners[(i + 1) % corners.size()];
+        if (from.y >= top && from.y <= bottom) take(from.x);
+        for (const float y : {top, bottom}) {
+            if ((from.y - y) * (to.y - y) < 0) take(from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y));
+        }
+    }
+    if (least > most) return std::nullopt;
+    return std::pair{least, most};
+}
+
+/// Blends a turned picture, sampled from the top left of `shown`, only where it may show: a few rows at a time, from
+/// the least to the most x that the corners of its shown pixels reach there, `margin` wider for the filter. Elsewhere
+/// its samples are clear, and the box around a turned picture is up to twice as large as the picture.
+void blendOver(const Layer& source, const Layer& mask, const Layer& target, const Rect& shown,
+               std::span<const Vec2> corners, float margin) {
+    constexpr int kRowsAtOnce = 16;
+    const int width = static_cast<int>(shown.size().x);
+    const int height = static_cast<int>(shown.size().y);
+    for (int row = 0; row < height; row += kRowsAtOnce) {
+        const float top = shown.min.y + static_cast<float>(row);
+        const auto reach = reachBetween(corners, top - margin, top + kRowsAtOnce + margin);
+        if (!reach) continue;
+        const int left = std::max(0, static_cast<int>(std::floor(reach->first - margin - shown.min.x)));
+        const int right = std::min(width, static_cast<int>(std::ceil(reach->second + margin - shown.min.x)));
+        if (left >= right) continue;
+        // The same offsets in source and target keep every pixel's sample where it would be in one blend.
+        pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), target.get(), left, row, 0, 0, left, row,
+                                 right - left, std::min(kRowsAtOnce, height - row));
+    }
+}
+
 /// Draws a box of `source`; `map` leads from that box's pixels to the target's. An upright one ends on whole pixels,
 /// so that neighbours meet without a seam, and at its own size it is copied unfiltered, which keeps it sharp.
 void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect& box, const Transform& map, Color color,
@@ -194,7 +234,14 @@ void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect&
         pixman_image_set_repeat(layer.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
         sampleThrough(layer, map.inverse() * Transform::of(shown.min));
     }
-    blend(PIXMAN_OP_OVER, layer, opacity(color), layerOf(target, shown), from);
+    if (upright) return blend(PIXMAN_OP_OVER, layer, opacity(color), layerOf(target, shown), from);
+    std::vector<Vec2> corners = cutConvex(source.outline(), {-1, 0}, -box.min.x);
+    corners = cutConvex(corners, {1, 0}, box.max.x);
+    corners = cutConvex(corners, {0, -1}, -box.min.y);
+    corners = cutConvex(corners, {0, 1}, box.max.y);
+    for (Vec2& corner : corners) corner = map * (corner - box.min);
+    blendOver(layer, opacity(color), layerOf(target, shown), shown, corners,
+              1 + std::max(map.xAxis.length(), map.yAxis.length()));
 }
 
 /// Convex pieces that are filled as one shape.
