@@ -66,7 +66,10 @@ Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     const Surface surface(IMG_Load_RW(readerOf(bytes), true));
     if (!surface) return {};
-    return Bitmap(*surface);
+    Bitmap bitmap(*surface);
+    // Found here, beside the frames when a scene loads, rather than in the frame that first draws the picture turned.
+    bitmap.outline();
+    return bitmap;
 }
 
 std::optional<Vec2> Bitmap::pngSize(std::string_view bytes) {
