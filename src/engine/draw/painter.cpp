@@ -8,7 +8,6 @@
 
 #include <array>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -85,84 +84,18 @@ void blend(pixman_op_t operation, const Layer& source, const Layer& mask, const 
                              pixman_image_get_height(target.get()));
 }
 
-Layer layerOver(std::uint32_t* pixels, int width, int height) {
-    return Layer(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels, width * 4));
-}
-
-/// Tinted copies of the pictures drawn lately: most are drawn in the same colour frame after frame, and a copy of a
-/// large one costs much. Past the budget the copy used longest ago goes first.
-class TintedCopies {
-public:
-    Layer of(const Bitmap& bitmap, const Rect& box, Color color) {
-        const Key key{bitmap.serial(),
-                      static_cast<int>(box.min.x),
-                      static_cast<int>(box.min.y),
-                      static_cast<int>(box.size().x),
-                      static_cast<int>(box.size().y),
-                      Bitmap::pack(color)};
-        auto found = copies_.find(key);
-        if (found == copies_.end()) found = add(key, bitmap, box, color);
-        found->second.lastUse = ++uses_;
-        Layer layer = layerOver(found->second.pixels.get(), key.width, key.height);
-        if (uses_ % kForgetAfter == 0) forgetUnused();
-        return layer;
-    }
-
-private:
-    static constexpr std::size_t kBudget = std::size_t{12} << 20;
-    // In tinted draws, a few seconds' worth: the copies of a picture that is gone are never used again.
-    static constexpr std::uint64_t kForgetAfter = 4096;
-
-    struct Key {
-        std::uint64_t serial;
-        int x;
-        int y;
-        int width;
-        int height;
-        std::uint32_t color;
-        auto operator<=>(const Key&) const = default;
-    };
-    struct Copy {
-        std::unique_ptr<std::uint32_t[]> pixels;
-        std::uint64_t lastUse = 0;
-    };
-
-    static std::size_t bytesOf(const Key& key) { return std::size_t{4} * key.width * key.height; }
-
-    std::map<Key, Copy>::iterator add(const Key& key, const Bitmap& bitmap, const Rect& box, Color color) {
-        Copy copy{std::make_unique_for_overwrite<std::uint32_t[]>(bytesOf(key) / 4)};
-        const Layer filter = solid(color);
-        pixman_image_set_component_alpha(filter.get(), true);
-        blend(PIXMAN_OP_SRC, layerOf(bitmap, box), filter, layerOver(copy.pixels.get(), key.width, key.height));
-        bytes_ += bytesOf(key);
-        while (bytes_ > kBudget && !copies_.empty()) {
-            const auto oldest = std::ranges::min_element(
-                copies_, [](const auto& one, const auto& other) { return one.second.lastUse < other.second.lastUse; });
-            bytes_ -= bytesOf(oldest->first);
-            copies_.erase(oldest);
-        }
-        return copies_.emplace(key, std::move(copy)).first;
-    }
-
-    void forgetUnused() {
-        std::erase_if(copies_, [&](const auto& copy) {
-            const bool unused = copy.second.lastUse + kForgetAfter < uses_;
-            if (unused) bytes_ -= bytesOf(copy.first);
-            return unused;
-        });
-    }
-
-    std::map<Key, Copy> copies_;
-    std::size_t bytes_ = 0;
-    std::uint64_t uses_ = 0;
-};
-
-/// The box of a bitmap in a colour: the pixels themselves in white.
+/// The box of a bitmap in a colour: the pixels themselves in white. A copy kept from one frame to the next would spare
+/// the tinting, but it made the dearest frame of a play dearer, and the peak memory larger, than a fresh copy at every
+/// draw.
 Layer coloured(const Bitmap& bitmap, const Rect& box, Color color) {
-    if (color.withAlpha(1) == Color{}) return layerOf(bitmap, box);
-    // Only the game's thread draws; a painter on another has copies of its own.
-    thread_local TintedCopies copies;
-    return copies.of(bitmap, box, color.withAlpha(1));
+    Layer source = layerOf(bitmap, box);
+    if (color.withAlpha(1) == Color{}) return source;
+    Layer copy(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, pixman_image_get_width(source.get()),
+                                                 pixman_image_get_height(source.get()), nullptr, 0));
+    const Layer filter = solid(color.withAlpha(1));
+    pixman_image_set_component_alpha(filter.get(), true);
+    blend(PIXMAN_OP_SRC, source, filter, copy);
+    return copy;
 }
 
 void sampleThrough(const Layer& source, const Transform& map) {
