@@ -1,6 +1,4 @@
-#include "engine/draw/bitmap.hpp"
 #include "engine/draw/canvas.hpp"
-#include "engine/draw/painter.hpp"
 #include "engine/draw/screen.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/files/files.hpp"
@@ -136,20 +134,6 @@ TEST_F(Drawing, DrawsATurnedBoxWithItsOutlineOnTheEdge) {
     box.rotation = 30;
     EXPECT_EQ(at({0, 0}), kBlue);
     EXPECT_EQ(at(Transform::of({}, 30) * Vec2{95, 0}), kRed);
-}
-
-TEST_F(Drawing, TintsAPictureAsItsPixelsAreNow) {
-    Bitmap picture(10, 10);
-    Bitmap target(10, 10);
-    const Rect whole = Rect::around({}, picture.size());
-    const auto drawnYellow = [&] {
-        Painter(target).draw(picture, whole, Color::hex(0xffff00));
-        return target.row(5)[5] & kWhite;
-    };
-    Painter(picture).fill(whole, Color::hex(kWhite));
-    EXPECT_EQ(drawnYellow(), 0xffff00u);
-    Painter(picture).fill(whole, Color::hex(kGreen));
-    EXPECT_EQ(drawnYellow(), kGreen) << "not the copy tinted before";
 }
 
 TEST_F(Drawing, DrawsATranslucentLineEvenlyWithRoundJoins) {

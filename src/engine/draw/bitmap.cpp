@@ -5,9 +5,6 @@
 
 #include <SDL_image.h>
 
-#include <array>
-#include <atomic>
-
 namespace morvex {
 namespace {
 
@@ -28,30 +25,10 @@ SDL_RWops* readerOf(std::string_view bytes) {
 
 } // namespace
 
-std::vector<Vec2> cutConvex(std::span<const Vec2> corners, Vec2 normal, float reach) {
-    std::vector<Vec2> kept;
-    const auto side = [&](Vec2 point) { return normal.x * point.x + normal.y * point.y - reach; };
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = corners[i];
-        const Vec2 to = corners[(i + 1) % corners.size()];
-        if (side(from) <= 0) kept.push_back(from);
-        if ((side(from) < 0 && side(to) > 0) || (side(from) > 0 && side(to) < 0)) {
-            kept.push_back(from + (to - from) * (side(from) / (side(from) - side(to))));
-        }
-    }
-    return kept;
-}
-
 Surface surfaceOver(const Bitmap& bitmap, Uint32 format) {
     return Surface(orThrow(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.row(0)), bitmap.width(),
                                                               bitmap.height(), 32, bitmap.width() * 4, format),
                            "Cannot make a surface"));
-}
-
-std::uint64_t Bitmap::nextSerial() {
-    // Pictures are decoded on several threads.
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
 }
 
 Bitmap::Bitmap(int width, int height)
@@ -66,10 +43,7 @@ Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     const Surface surface(IMG_Load_RW(readerOf(bytes), true));
     if (!surface) return {};
-    Bitmap bitmap(*surface);
-    // Found here, beside the frames when a scene loads, rather than in the frame that first draws the picture turned.
-    bitmap.outline();
-    return bitmap;
+    return Bitmap(*surface);
 }
 
 std::optional<Vec2> Bitmap::pngSize(std::string_view bytes) {
@@ -97,39 +71,6 @@ const Bitmap& Bitmap::halved() const {
         halved_->opaque_ = opaque_;
     }
     return *halved_;
-}
-
-std::span<const Vec2> Bitmap::outline() const {
-    if (outlined_ == serial_) return outline_;
-    outlined_ = serial_;
-    const Vec2 size = this->size();
-    outline_ = {{}, {size.x, 0}, size, {0, size.y}};
-    if (opaque_) return outline_;
-    // The box and the two diagonals around the pixels that show, each pixel a whole square.
-    const float far = size.x + size.y;
-    float left = far, top = far, right = -far, bottom = -far;
-    float sumLeast = far, sumMost = -far, differenceLeast = far, differenceMost = -far;
-    for (int y = 0; y < height_; ++y) {
-        const std::uint32_t* pixels = row(y);
-        for (int x = 0; x < width_; ++x) {
-            if (pixels[x] == 0) continue;
-            const auto across = static_cast<float>(x);
-            const auto down = static_cast<float>(y);
-            left = std::min(left, across), right = std::max(right, across + 1);
-            top = std::min(top, down), bottom = std::max(bottom, down + 1);
-            sumLeast = std::min(sumLeast, across + down), sumMost = std::max(sumMost, across + down + 2);
-            differenceLeast = std::min(differenceLeast, across - down - 1);
-            differenceMost = std::max(differenceMost, across - down + 1);
-        }
-    }
-    if (left > right) return outline_ = {}, outline_;
-    outline_ = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    // Cut by x + y and x - y within their reach, as a*x + b*y <= c.
-    for (const auto& [a, b, c] : {std::array{-1.f, -1.f, -sumLeast}, std::array{1.f, 1.f, sumMost},
-                                  std::array{-1.f, 1.f, -differenceLeast}, std::array{1.f, -1.f, differenceMost}}) {
-        outline_ = cutConvex(outline_, {a, b}, c);
-    }
-    return outline_;
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) const {

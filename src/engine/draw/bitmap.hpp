@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
-#include <vector>
 
 struct SDL_Surface;
 
@@ -34,42 +32,23 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-    /// Counts as a change of the pixels.
-    std::uint32_t* row(int y) {
-        serial_ = nextSerial();
-        return pixels_.get() + std::ptrdiff_t{y} * width_;
-    }
+    std::uint32_t* row(int y) { return pixels_.get() + std::ptrdiff_t{y} * width_; }
     const std::uint32_t* row(int y) const { return pixels_.get() + std::ptrdiff_t{y} * width_; }
     /// Known to have no transparent pixel, which makes it quicker to draw.
     bool isOpaque() const { return opaque_; }
-    /// Names these pixels: no other bitmap, nor this one once it has been written to, has the same. A drawing made
-    /// from them may be kept under it.
-    std::uint64_t serial() const { return serial_; }
 
     /// The same at half the size, for drawing it much reduced. Made once: the pixels must not change afterwards.
     const Bitmap& halved() const;
-
-    /// The corners of a convex shape, clockwise in pixels from the top left, outside which every pixel is clear; none
-    /// if all are. Found once for each serial.
-    std::span<const Vec2> outline() const;
 
     /// Without the alpha channel. Throws if the file cannot be written.
     void savePng(const std::filesystem::path& file) const;
 
 private:
-    static std::uint64_t nextSerial();
-
     int width_;
     int height_;
     std::unique_ptr<std::uint32_t[]> pixels_;
     bool opaque_ = false;
-    std::uint64_t serial_ = nextSerial();
     mutable std::unique_ptr<Bitmap> halved_;
-    mutable std::uint64_t outlined_ = 0;
-    mutable std::vector<Vec2> outline_;
 };
-
-/// What of a convex shape lies where `normal` · point <= `reach`.
-std::vector<Vec2> cutConvex(std::span<const Vec2> corners, Vec2 normal, float reach);
 
 } // namespace morvex

@@ -7,9 +7,6 @@
 #include <pixman.h>
 
 #include <array>
-#include <limits>
-#include <memory>
-#include <optional>
 #include <vector>
 
 // In this file a "box" is a Rect in a bitmap's whole pixels, from the top left with y down.
@@ -56,19 +53,11 @@ Transform laidOver(const Rect& box, const Rect& area) {
     return Transform::of({area.min.x, area.max.y}, 0, scale);
 }
 
-Layer layerAt(const std::uint32_t* first, const Bitmap& bitmap, const Rect& box) {
-    return Layer(pixman_image_create_bits(bitmap.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
-                                          static_cast<int>(box.size().x), static_cast<int>(box.size().y),
-                                          const_cast<std::uint32_t*>(first), bitmap.width() * 4));
-}
-
 Layer layerOf(const Bitmap& bitmap, const Rect& box) {
-    return layerAt(bitmap.row(static_cast<int>(box.min.y)) + static_cast<int>(box.min.x), bitmap, box);
-}
-
-/// Over pixels that are about to change, which gives them a new serial.
-Layer layerOf(Bitmap& target, const Rect& box) {
-    return layerAt(target.row(static_cast<int>(box.min.y)) + static_cast<int>(box.min.x), target, box);
+    auto* first = const_cast<std::uint32_t*>(bitmap.row(static_cast<int>(box.min.y))) + static_cast<int>(box.min.x);
+    return Layer(pixman_image_create_bits(bitmap.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
+                                          static_cast<int>(box.size().x), static_cast<int>(box.size().y), first,
+                                          bitmap.width() * 4));
 }
 
 Layer solid(Color color) {
@@ -84,11 +73,7 @@ void blend(pixman_op_t operation, const Layer& source, const Layer& mask, const 
                              pixman_image_get_height(target.get()));
 }
 
-/// The box of a bitmap in a colour: the pixels themselves in white. A copy kept from one frame to the next would spare
-/// the tinting, but it made the dearest frame of a play dearer, and the peak memory larger, than a fresh copy at every
-/// draw.
-Layer coloured(const Bitmap& bitmap, const Rect& box, Color color) {
-    Layer source = layerOf(bitmap, box);
+Layer coloured(Layer source, Color color) {
     if (color.withAlpha(1) == Color{}) return source;
     Layer copy(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, pixman_image_get_width(source.get()),
                                                  pixman_image_get_height(source.get()), nullptr, 0));
@@ -110,44 +95,6 @@ Layer opacity(Color color) {
     return color.a < 1 ? solid(Color{}.withAlpha(color.a)) : nullptr;
 }
 
-/// The least and most x that a convex shape reaches between two heights, if it reaches them at all.
-std::optional<std::pair<float, float>> reachBetween(std::span<const Vec2> corners, float top, float bottom) {
-    float least = std::numeric_limits<float>::max();
-    float most = std::numeric_limits<float>::lowest();
-    const auto take = [&](float x) { least = std::min(least, x), most = std::max(most, x); };
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = corners[i];
-        const Vec2 to = corners[(i + 1) % corners.size()];
-        if (from.y >= top && from.y <= bottom) take(from.x);
-        for (const float y : {top, bottom}) {
-            if ((from.y - y) * (to.y - y) < 0) take(from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y));
-        }
-    }
-    if (least > most) return std::nullopt;
-    return std::pair{least, most};
-}
-
-/// Blends a turned picture, sampled from the top left of `shown`, only where it may show: a few rows at a time, from
-/// the least to the most x that the corners of its shown pixels reach there, `margin` wider for the filter. Elsewhere
-/// its samples are clear, and the box around a turned picture is up to twice as large as the picture.
-void blendOver(const Layer& source, const Layer& mask, const Layer& target, const Rect& shown,
-               std::span<const Vec2> corners, float margin) {
-    constexpr int kRowsAtOnce = 16;
-    const int width = static_cast<int>(shown.size().x);
-    const int height = static_cast<int>(shown.size().y);
-    for (int row = 0; row < height; row += kRowsAtOnce) {
-        const float top = shown.min.y + static_cast<float>(row);
-        const auto reach = reachBetween(corners, top - margin, top + kRowsAtOnce + margin);
-        if (!reach) continue;
-        const int left = std::max(0, static_cast<int>(std::floor(reach->first - margin - shown.min.x)));
-        const int right = std::min(width, static_cast<int>(std::ceil(reach->second + margin - shown.min.x)));
-        if (left >= right) continue;
-        // The same offsets in source and target keep every pixel's sample where it would be in one blend.
-        pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), target.get(), left, row, 0, 0, left, row,
-                                 right - left, std::min(kRowsAtOnce, height - row));
-    }
-}
-
 /// Draws a box of `source`; `map` leads from that box's pixels to the target's. An upright one ends on whole pixels,
 /// so that neighbours meet without a seam, and at its own size it is copied unfiltered, which keeps it sharp.
 void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect& box, const Transform& map, Color color,
@@ -159,7 +106,7 @@ void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect&
     if (shown.empty() || std::abs(map.determinant()) < 1e-6f) return;
     if (watcher) watcher->picture(source, box, map, color, shown);
 
-    const Layer layer = coloured(source, box, color);
+    const Layer layer = coloured(layerOf(source, box), color);
     Vec2 from;
     if (upright && distance(covered.size(), box.size()) < 0.01f) {
         from = shown.min - whole.min;
@@ -167,14 +114,7 @@ void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect&
         pixman_image_set_repeat(layer.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
         sampleThrough(layer, map.inverse() * Transform::of(shown.min));
     }
-    if (upright) return blend(PIXMAN_OP_OVER, layer, opacity(color), layerOf(target, shown), from);
-    std::vector<Vec2> corners = cutConvex(source.outline(), {-1, 0}, -box.min.x);
-    corners = cutConvex(corners, {1, 0}, box.max.x);
-    corners = cutConvex(corners, {0, -1}, -box.min.y);
-    corners = cutConvex(corners, {0, 1}, box.max.y);
-    for (Vec2& corner : corners) corner = map * (corner - box.min);
-    blendOver(layer, opacity(color), layerOf(target, shown), shown, corners,
-              1 + std::max(map.xAxis.length(), map.yAxis.length()));
+    blend(PIXMAN_OP_OVER, layer, opacity(color), layerOf(target, shown), from);
 }
 
 /// Convex pieces that are filled as one shape.
@@ -303,7 +243,7 @@ void Painter::drawTiled(const Picture& picture, const Rect& area, Vec2 tile, Vec
     const Transform map = toPixels(*target_) * transform_ * laidOver(boxOf(bitmap), {corner, corner + tile});
 
     if (watcher_) watcher_->tiles(bitmap, map, tint_ * color, shown);
-    const Layer layer = coloured(bitmap, boxOf(bitmap), tint_ * color);
+    const Layer layer = coloured(layerOf(bitmap, boxOf(bitmap)), tint_ * color);
     pixman_image_set_repeat(layer.get(), PIXMAN_REPEAT_NORMAL);
     sampleThrough(layer, map.inverse() * Transform::of(shown.min));
     blend(PIXMAN_OP_OVER, layer, opacity(tint_ * color), layerOf(*target_, shown));
