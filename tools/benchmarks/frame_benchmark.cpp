@@ -11,7 +11,7 @@
 #include "engine/draw/screen.hpp"
 #include "engine/draw/sdl.hpp"
 #include "engine/physics/physics.hpp"
-#include "puzzle/blocks/spawner.hpp"
+#include "falling_field.hpp"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -21,63 +21,6 @@
 
 namespace morvex {
 namespace {
-
-// Its targets are out of reach, so that nothing ends the play.
-constexpr int kQuietStage = 3;
-constexpr int kBlocks = 40;
-constexpr int kColumns = 5;
-constexpr int kFramesPerDrop = 60;
-constexpr int kStepsPerDrop = static_cast<int>(kFramesPerDrop * kFrameSeconds / kPhysicsStep + 0.5);
-constexpr int kDrops = 10;
-
-/// A play whose spawner stands still, with its blocks dropped again whenever the benchmark asks.
-class FallingField {
-public:
-    FallingField() : game_([] { openStageDirectly(kQuietStage); }) {
-        if (!game_->runUntil([&] { return isPlaying(); })) throw std::runtime_error("the play did not start");
-        RespawnPointController::Instance()->Stop();
-        for (int index = 0; index < kBlocks; ++index) {
-            blocks_.emplace_back(instantiate(RespawnPointController::kBlockPrefab, {1.9f, 2.9f}));
-            // By way of the heroine, as every block comes.
-            game_->frames(4);
-            place(index);
-        }
-        drop();
-    }
-
-    /// All back on the grid; then the frame that hands them to Box2D.
-    void drop() {
-        for (int index = 0; index < kBlocks; ++index) place(index);
-        game_->frames(1);
-    }
-
-    /// The blocks are all there, and the play goes on.
-    bool intact() {
-        return isPlaying() && std::ranges::all_of(blocks_, [](const Ref<Object>& block) { return bool(block); });
-    }
-
-    Driver& game() { return *game_; }
-
-private:
-    // Pushed towards the high left wall, which keeps them from spilling over the low right one.
-    void place(int index) {
-        const int row = index / kColumns;
-        const int column = index % kColumns;
-        Object& block = *blocks_[index];
-        block.position = {-2.6f + column * 0.88f + row % 2 * 0.3f, -3.4f + row * 0.9f};
-        block.rotation = 0;
-        block.get<Body>()->setVelocity({row % 2 ? -0.5f : -1.5f, 0});
-        block.get<Body>()->setSpin(0);
-    }
-
-    bool isPlaying() {
-        const auto play = game_->play();
-        return play && play->state == "GAME";
-    }
-
-    BenchmarkGame game_;
-    std::vector<Ref<Object>> blocks_;
-};
 
 /// Runs one frame an iteration, and drops the blocks again, untimed, after each second.
 template <class Frame>

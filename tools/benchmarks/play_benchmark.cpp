@@ -1,22 +1,29 @@
 // Whole plays, drawn frame by frame as the window would draw them: the start, the dearest frame of a play that the bot
-// plays with a skill, the dearest scene load, and what 50 replays of a stage and 50 visits home leave in memory.
-// Each runs once and tells its figures as counters. Times are the thread's processor time, which another load on the
-// machine changes little; the wall times beside them show what a busy machine adds.
+// plays with a skill against the ordinary drawn frame of "Main", the loads of home, the dearest scene load, what 50
+// replays of a stage and 50 visits home leave in memory, and what every voice heard once adds to it. Each runs once
+// and tells its figures as counters. Times are the thread's processor time, which another load on the machine changes
+// little; the wall times beside them show what a busy machine adds.
 
 #include "backend/stamina/stamina_controller.hpp"
 #include "benchmark_game.hpp"
 #include "bot/field_player.hpp"
+#include "engine/audio/output.hpp"
 #include "engine/core/problems.hpp"
+#include "engine/core/runtime.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/draw/screen.hpp"
+#include "falling_field.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <thread>
 
 namespace morvex {
 namespace {
@@ -81,6 +88,8 @@ public:
     const Cost& worstFrame() const { return worstFrame_; }
     const Cost& worstLoad() const { return worstLoad_; }
     const std::string& dearestScene() const { return dearestScene_; }
+    /// Every load, by the scene loaded, in order.
+    const std::vector<std::pair<std::string, Cost>>& loads() const { return loads_; }
     /// What the play was doing in the dearest frame, if it was a play.
     const std::string& dearestState() const { return dearestState_; }
     int frames() const { return frames_; }
@@ -119,6 +128,7 @@ private:
             return restart();
         }
         *load_ += cost;
+        loads_.emplace_back(scenes().activeName(), *load_);
         if (load_->processor > worstLoad_.processor) worstLoad_ = *load_, dearestScene_ = scenes().activeName();
         load_.reset();
     }
@@ -131,9 +141,34 @@ private:
     std::string dearestState_;
     std::string restartScene_;
     std::optional<Cost> load_;
+    std::vector<std::pair<std::string, Cost>> loads_;
     int frames_ = 0;
     bool sawSkill_ = false;
 };
+
+/// The median processor time of a drawn frame of "Main" with 40 blocks in motion, as frame_benchmark's
+/// "mainFrameDrawn" draws it, measured once in this process.
+double ordinaryFrameMs() {
+    static const double median = [] {
+        FallingField field;
+        Screen screen;
+        std::vector<double> costs;
+        for (int frame = 1; frame <= kFramesPerDrop * kDrops; ++frame) {
+            const Stopwatch watch;
+            field.game().frames(1);
+            benchmark::DoNotOptimize(screen.draw().row(0));
+            costs.push_back(watch.elapsed().processor);
+            if (frame % kFramesPerDrop == 0) field.drop();
+        }
+        std::ranges::nth_element(costs, costs.begin() + static_cast<std::ptrdiff_t>(costs.size() / 2));
+        return costs[costs.size() / 2];
+    }();
+    return median;
+}
+
+void mainFrameDrawn(benchmark::State& state) {
+    for (auto _ : state) state.counters["medianMs"] = ordinaryFrameMs();
+}
 
 /// From the logos, as a player starts the game: the game made, its first frame run and drawn.
 void startToFirstFrame(benchmark::State& state) {
@@ -168,6 +203,7 @@ void drawnPlay(benchmark::State& state) {
             sounds, [](const std::string& sound) { return sound.find("/Voice/") != std::string::npos; });
         state.counters["worstFrameMs"] = timed.worstFrame().processor;
         state.counters["worstFrameWallMs"] = timed.worstFrame().wall;
+        state.counters["ratio"] = timed.worstFrame().processor / ordinaryFrameMs();
         state.counters["frames"] = timed.frames();
         state.counters["erased"] = game->play() ? game->play()->erased : 0;
         state.counters["voices"] = static_cast<double>(voices);
@@ -210,6 +246,25 @@ bool replay(Driver& game) {
     return true;
 }
 
+/// The first load of home in the run, and the dearest of those after it, in wall time.
+void tellHomeLoads(benchmark::State& state, const std::vector<std::pair<std::string, Cost>>& loads) {
+    Cost first;
+    Cost later;
+    int count = 0;
+    for (const auto& [scene, cost] : loads) {
+        if (scene != "Home") continue;
+        if (count++ == 0) {
+            first = cost;
+        } else if (cost.wall > later.wall) {
+            later = cost;
+        }
+    }
+    if (count == 0) return;
+    state.counters["firstHomeMs"] = first.processor;
+    state.counters["firstHomeWallMs"] = first.wall;
+    if (count > 1) state.counters["laterHomeWallMs"] = later.wall;
+}
+
 /// Runs the cycle 50 times from the first scene. The driver's own records of sounds and problems are emptied after
 /// each, so that only what the game keeps counts.
 template <class Cycle>
@@ -233,6 +288,7 @@ void repeated(benchmark::State& state, std::string_view first, Cycle cycle) {
         state.counters["residentGrowthMB"] = residentMegabytes() - resident;
         state.counters["worstLoadMs"] = timed.worstLoad().processor;
         state.counters["worstLoadWallMs"] = timed.worstLoad().wall;
+        tellHomeLoads(state, timed.loads());
         state.counters["problems"] = static_cast<double>(problems);
         state.SetLabel("dearest load: " + timed.dearestScene());
     }
@@ -246,6 +302,30 @@ void visitsHome(benchmark::State& state) {
     repeated(state, "Home", visitHome);
 }
 
+/// Each voice started once on the speakers, one after another, over OpenAL's silent device: what the kept sounds add.
+void everyVoice(benchmark::State& state) {
+    for (auto _ : state) {
+        ::setenv("ALSOFT_DRIVERS", "null", 1);
+        auto speakers = openSpeakers();
+        const double before = residentMegabytes();
+        std::vector<std::filesystem::path> voices;
+        for (const auto& entry : std::filesystem::directory_iterator(dataPath("Sounds/Voice"))) {
+            voices.push_back(entry.path());
+        }
+        AudioOutput::SoundId id = 0;
+        for (const auto& voice : voices) {
+            speakers->start(++id, voice, {});
+            // Long enough for the sound's thread to take it in; stopped, so that few play at once.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            speakers->stop(id);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // For the last few orders.
+        state.counters["voices"] = static_cast<double>(voices.size());
+        state.counters["residentGrowthMB"] = residentMegabytes() - before;
+        speakers.reset();
+    }
+}
+
 /// Last, after all the others in this process.
 void peakMemory(benchmark::State& state) {
     for (auto _ : state) {
@@ -255,10 +335,12 @@ void peakMemory(benchmark::State& state) {
     }
 }
 
+BENCHMARK(mainFrameDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(startToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(drawnPlay)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(replays)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(visitsHome)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(everyVoice)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(peakMemory)->Iterations(1);
 
 } // namespace

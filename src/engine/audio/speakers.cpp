@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <functional>
@@ -23,11 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kLongestKeptSeconds = 2.5; // Anything longer is streamed.
+// The short sounds heard last are kept decoded within this; a voice is heard once in a while, and all of them took
+// 54 MB.
+constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
 constexpr sf_count_t kChunkFrames = 8192;
 constexpr int kChunksAhead = 4;
 constexpr auto kFeedInterval = std::chrono::milliseconds(20);
 
-/// Decodes a sound file into OpenAL buffers. A file that can't be read counts as empty.
+/// Decodes a sound file into OpenAL buffers, as 16-bit samples. A file that can't be read counts as empty.
 class Decoder {
 public:
     explicit Decoder(const fs::path& path) : file_(sf_open(path.c_str(), SFM_READ, &info_), sf_close) {}
@@ -36,15 +40,16 @@ public:
     sf_count_t frames() const { return info_.frames; }
     bool rewind() { return file_ && sf_seek(file_.get(), 0, SEEK_SET) == 0; }
 
-    /// Puts the next frames into the buffer. False at the end.
-    bool fill(ALuint buffer, sf_count_t frames) {
-        if (!file_ || info_.channels > 2) return false;
-        std::vector<float> decoded(static_cast<std::size_t>(frames * info_.channels));
-        decoded.resize(static_cast<std::size_t>(sf_readf_float(file_.get(), decoded.data(), frames) * info_.channels));
-        if (decoded.empty()) return false;
-        alBufferData(buffer, info_.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, decoded.data(),
-                     static_cast<ALsizei>(decoded.size() * sizeof(float)), info_.samplerate);
-        return true;
+    /// Puts the next frames into the buffer. The bytes that it holds; none at the end.
+    std::size_t fill(ALuint buffer, sf_count_t frames) {
+        if (!file_ || info_.channels > 2) return 0;
+        std::vector<short> decoded(static_cast<std::size_t>(frames * info_.channels));
+        decoded.resize(static_cast<std::size_t>(sf_readf_short(file_.get(), decoded.data(), frames) * info_.channels));
+        if (decoded.empty()) return 0;
+        const std::size_t bytes = decoded.size() * sizeof(short);
+        alBufferData(buffer, info_.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded.data(),
+                     static_cast<ALsizei>(bytes), info_.samplerate);
+        return bytes;
     }
 
 private:
@@ -64,7 +69,7 @@ struct Buffer {
 /// One sound being played: from a kept buffer, or from a file a few chunks at a time.
 class Playing {
 public:
-    Playing(const Buffer& whole, Mix mix) {
+    Playing(const Buffer& whole, Mix mix) : whole_(whole.name) {
         alGenSources(1, &source_);
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(whole.name));
         adjust(mix);
@@ -81,6 +86,8 @@ public:
     Playing(const Playing&) = delete;
     Playing& operator=(const Playing&) = delete;
     ~Playing() { alDeleteSources(1, &source_); }
+
+    bool plays(const Buffer& whole) const { return whole_ == whole.name; }
 
     void adjust(Mix mix) {
         loop_ = mix.loop;
@@ -106,7 +113,8 @@ public:
 
 private:
     void enqueue(ALuint chunk) {
-        if (stream_->fill(chunk, kChunkFrames) || (loop_ && stream_->rewind() && stream_->fill(chunk, kChunkFrames)))
+        if (stream_->fill(chunk, kChunkFrames) > 0 ||
+            (loop_ && stream_->rewind() && stream_->fill(chunk, kChunkFrames) > 0))
             alSourceQueueBuffers(source_, 1, &chunk);
     }
 
@@ -118,6 +126,7 @@ private:
 
     std::optional<Decoder> stream_;
     std::vector<Buffer> chunks_;
+    ALuint whole_ = 0;
     ALuint source_ = 0;
     bool loop_ = false;
 };
@@ -157,10 +166,10 @@ public:
 
     void start(SoundId id, const fs::path& file, Mix mix) override {
         order([this, id, file, mix] {
-            if (auto stream = keepOrStream(file))
+            if (auto stream = keepOrStream(file, false))
                 playing_.try_emplace(id, std::move(*stream), mix);
             else
-                playing_.try_emplace(id, kept_.at(file), mix);
+                playing_.try_emplace(id, kept_.at(file).buffer, mix);
         });
     }
 
@@ -187,7 +196,7 @@ private:
     std::vector<Order> waitForOrders(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
         if (!ordered_.wait_for(lock, stop, kFeedInterval, [this] { return !orders_.empty(); }) && !toPreload_.empty()) {
-            orders_.emplace_back([this, file = toPreload_.back()] { keepOrStream(file); });
+            orders_.emplace_back([this, file = toPreload_.back()] { keepOrStream(file, true); });
             toPreload_.pop_back();
         }
         return std::exchange(orders_, {});
@@ -201,17 +210,53 @@ private:
         }
     }
 
-    /// A decoder for a long file; a short one is in `kept_` afterwards.
-    std::optional<Decoder> keepOrStream(const fs::path& file) {
-        if (kept_.contains(file)) return std::nullopt;
+    /// A decoder for a long file; a short one is in `kept_` afterwards. A preloaded one stays there.
+    std::optional<Decoder> keepOrStream(const fs::path& file, bool preloaded) {
+        if (const auto found = kept_.find(file); found != kept_.end()) {
+            found->second.lastUse = ++uses_;
+            found->second.preloaded = found->second.preloaded || preloaded;
+            return std::nullopt;
+        }
         Decoder decoder(file);
         if (!decoder.isShort()) return decoder;
-        decoder.fill(kept_[file].name, decoder.frames());
+        makeRoom();
+        Kept& kept = kept_[file];
+        kept.bytes = decoder.fill(kept.buffer.name, decoder.frames());
+        kept.lastUse = ++uses_;
+        kept.preloaded = preloaded;
+        keptBytes_ += kept.bytes;
         return std::nullopt;
     }
 
+    /// Lets go of the sounds heard longest ago, past the budget, unless they were preloaded or are playing.
+    void makeRoom() {
+        while (keptBytes_ > kKeptBytes) {
+            auto oldest = kept_.end();
+            for (auto sound = kept_.begin(); sound != kept_.end(); ++sound) {
+                if (sound->second.preloaded || isPlaying(sound->second.buffer)) continue;
+                if (oldest == kept_.end() || sound->second.lastUse < oldest->second.lastUse) oldest = sound;
+            }
+            if (oldest == kept_.end()) return;
+            keptBytes_ -= oldest->second.bytes;
+            kept_.erase(oldest);
+        }
+    }
+
+    bool isPlaying(const Buffer& buffer) const {
+        return std::ranges::any_of(playing_, [&](const auto& sound) { return sound.second.plays(buffer); });
+    }
+
+    struct Kept {
+        Buffer buffer;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+        bool preloaded = false;
+    };
+
     Context context_;
-    std::map<fs::path, Buffer> kept_;
+    std::map<fs::path, Kept> kept_;
+    std::size_t keptBytes_ = 0;
+    std::uint64_t uses_ = 0;
     std::map<SoundId, Playing> playing_;
 
     std::mutex mutex_; // Guards the two lists; the maps above belong to the thread.

@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.hpp"
 #include "engine/input/pointer.hpp"
+#include "engine/time/clock.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/touch_map.hpp"
@@ -33,6 +34,8 @@ InputSystem::InputSystem() {
     pointer().onWheel(*this, &InputSystem::wheel);
 }
 
+InputSystem::~InputSystem() = default;
+
 void InputSystem::setEnabled(bool enabled) {
     switchedOffIn_ = enabled ? nullptr : &scenes().active();
     if (!enabled) focus({});
@@ -55,9 +58,11 @@ void InputSystem::down(Vec2 point) {
     if (reacts) hold(*target->widget, target->item.toScreen.inverse() * point);
 }
 
+// A fast drag brings several moves a frame. Moving the widget held changes nothing that this asks of the map: the
+// place of the widget itself, and of the view around it that may take the drag over.
 void InputSystem::move(Vec2 point) {
     if (!pointer().isDown() || (!held_ && !scroller_)) return;
-    const TouchMap map;
+    const TouchMap& map = mapForMoves();
     const Vec2 start = pointer().touch().start;
     const bool free = !held_ || !held_->keepsDrag();
     const TouchMap::Target* view = map.of(scroller_.get());
@@ -91,12 +96,24 @@ void InputSystem::wheel(float notches) {
 }
 
 void InputSystem::hold(Touchable& widget, Vec2 point) {
+    movesMapStale_ = true;
     held_ = widget;
     widget.touchDown(point);
 }
 
 void InputSystem::letGo(bool tapped) {
+    movesMapStale_ = true;
     if (const Ref<Touchable> widget = std::exchange(held_, {})) widget->touchUp(tapped);
+}
+
+const TouchMap& InputSystem::mapForMoves() {
+    const std::int64_t frame = clocks().frame();
+    if (!movesMap_ || movesMapStale_ || movesFrame_ != frame) {
+        movesMap_ = std::make_unique<TouchMap>();
+        movesFrame_ = frame;
+        movesMapStale_ = false;
+    }
+    return *movesMap_;
 }
 
 } // namespace morvex

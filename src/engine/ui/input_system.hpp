@@ -3,6 +3,9 @@
 #include "engine/core/object.hpp"
 #include "engine/core/runtime.hpp"
 
+#include <cstdint>
+#include <memory>
+
 namespace morvex {
 
 /// A component whose object's rectangle takes touches on a canvas; pictures, boxes and texts take none. The foremost
@@ -28,11 +31,15 @@ class TouchBlocker : public Touchable {};
 
 class InputField;
 class ScrollView;
+class TouchMap;
 
 /// Passes the pointer's events to the widgets, and knows which field has the keyboard. It listens from its first use.
 class InputSystem : public Referable {
 public:
     InputSystem();
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
+    ~InputSystem();
 
     /// While it is off, none of the scene's widgets reacts. The next scene starts with it on. Widgets that are kept
     /// across loads always react, so that a failed request can be tried again.
@@ -50,12 +57,17 @@ private:
     void wheel(float notches);
     void hold(Touchable& widget, Vec2 point);
     void letGo(bool tapped);
+    /// The map for a move, made again only in a new frame or once a widget has been held or let go of.
+    const TouchMap& mapForMoves();
 
     Ref<Object> switchedOffIn_;
     Ref<Touchable> held_;
     /// The view that takes the touch over if that becomes a drag.
     Ref<ScrollView> scroller_;
     Ref<InputField> focused_;
+    std::unique_ptr<TouchMap> movesMap_;
+    std::int64_t movesFrame_ = -1;
+    bool movesMapStale_ = true;
 };
 
 inline InputSystem& inputSystem() {
