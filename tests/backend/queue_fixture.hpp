@@ -54,8 +54,10 @@ protected:
         frames(1);
     }
 
-    static bool shows(const std::string& text) {
-        return std::ranges::count(visibleTexts(), text, &VisibleText::text) > 0;
+    /// Whether a visible text holds these words, as the journeys' `sees` asks.
+    static bool shows(const std::string& words) {
+        return std::ranges::any_of(visibleTexts(),
+                                   [&](const VisibleText& seen) { return seen.text.find(words) != std::string::npos; });
     }
 
     int balance(const char* currency) {

@@ -241,6 +241,8 @@ TEST_F(AlbumJourney, ARefusedExtensionThatThePlayerCancelsSaysSoAndCostsNothing)
     // The balances, the payment, the loan, then the purchase.
     serviceConnection().faults().fail(1, ErrorCode::WrongPrice, /*skip=*/3);
     press("YesButton");
+    // A refusal with no words of its own is still told in words, its code's name only beneath them.
+    EXPECT_TRUE(sees("申請を受け付けられませんでした。\n（WrongPrice）"));
     shot("request_refused");
     press("CancelButton");
     EXPECT_TRUE(sees(textOf("Purchase/Pop/Cancelled")));

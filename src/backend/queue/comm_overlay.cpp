@@ -8,6 +8,18 @@
 #include "foundation/text/text.hpp"
 
 namespace morvex {
+namespace {
+
+/// What the panel says of a failure. A code that has no words of its own is told in general words, with its name
+/// beneath for whoever the player asks for help: a bare English name alone reads as a fault of the game.
+std::string errorMessage(ErrorCode code, bool aboutName) {
+    if (code == ErrorCode::Success) return {};
+    const std::string name = service::nameOf(code);
+    std::string text = GameSystemManager::ErrorCodeCheck(name, aboutName);
+    return text == name ? textOf("Request/Error/Other", name) : text;
+}
+
+} // namespace
 
 void CommContoller::ShowUI(UITypes type, ErrorCode code, bool aboutName) {
     using enum UITypes;
@@ -21,7 +33,7 @@ void CommContoller::ShowUI(UITypes type, ErrorCode code, bool aboutName) {
         parts_.LoadPanael_IOS->setActive(false);
     }
     currErrorCode_ = code;
-    parts_.messageText->setText(GameSystemManager::ErrorCodeCheck(service::nameOf(code), aboutName));
+    parts_.messageText->setText(errorMessage(code, aboutName));
     parts_.advice->setText(textOf(adviceKeyFor(type, code)));
 }
 
