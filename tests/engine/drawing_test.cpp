@@ -136,6 +136,34 @@ TEST_F(Drawing, DrawsATurnedBoxWithItsOutlineOnTheEdge) {
     EXPECT_EQ(at(Transform::of({}, 30) * Vec2{95, 0}), kRed);
 }
 
+TEST_F(Drawing, DrawsASunburstWhoseRaysTurnWithItsObjectAndFadeOutwards) {
+    Object& rays = canvas().child("Rays", {.size = uniform(400)});
+    rays.add<Sunburst>();
+    const auto turnedBy = [&](float turn) {
+        rays.rotation = turn;
+        return [&frame = screen.draw()](float degrees, float radius) {
+            const Vec2 point = Transform::of({}, degrees) * Vec2{0, radius};
+            const Vec2 pixel = Vec2{point.x, -point.y} + kScreenSize / 2;
+            return static_cast<int>(frame.row(static_cast<int>(pixel.y))[static_cast<int>(pixel.x)] & 0xff);
+        };
+    };
+    const float halfAPeriod = 360.f / 16 / 2;
+    for (const float turn : {0.f, halfAPeriod}) {
+        const auto level = turnedBy(turn);
+        EXPECT_NEAR(level(turn, 50), 204, 3) << "a quarter of the way out, " << turn;
+        EXPECT_NEAR(level(turn, 100), 153, 3) << "halfway out";
+        EXPECT_EQ(level(turn + halfAPeriod, 100), 0) << "between two rays";
+        EXPECT_EQ(level(turn, 205), 0) << "beyond the edge";
+    }
+    // Turned by any angle the edges stay smooth: around a circle half is lit, at 0.6 halfway out.
+    for (const float turn : {0.f, 7.f, 13.5f}) {
+        const auto level = turnedBy(turn);
+        int sum = 0;
+        for (int degrees = 0; degrees < 360; ++degrees) sum += level(static_cast<float>(degrees) + 0.5f, 100);
+        EXPECT_NEAR(sum / 360.f, 153 / 2.f, 4) << turn;
+    }
+}
+
 TEST_F(Drawing, DrawsATranslucentLineEvenlyWithRoundJoins) {
     canvas().add<Line>(
         {.width = 40, .color = Color{}.withAlpha(0.5f), .points = {{-100, 0}, {0, 0}, {0, 0}, {0, 100}}});

@@ -3,7 +3,7 @@
 import random
 
 from pictures.draw.palette import NAVY, RED, WHITE
-from pictures.draw.svg import (at, circle, glow, heart, join, line, linear, path, polar, polygon, radial, rays, rect,
+from pictures.draw.svg import (at, circle, glow, heart, join, line, linear, path, polar, polygon, rect,
                                ring, sparkle, star, text)
 from pictures.render import centred
 
@@ -41,7 +41,6 @@ def pictures():
         yield centred(f"Effects/{name}", 64, 64, drawing)
     yield centred("Effects/Ring", 256, 256, ring(0, 0, 110, WHITE, 30, opacity=0.3), ring(0, 0, 114, WHITE, 12))
     yield centred("Effects/Burst", 256, 256, star(126, WHITE, 12, 0.62, opacity=0.6), star(96, WHITE, 12, 0.62))
-    yield centred("Effects/Rays", 1024, 1024, rays(560, radial(WHITE, (WHITE, 0.6), CLEAR, r=0.46)))
     yield centred("Effects/Beam", 640, 128,
                   rect(-320, -64, 640, 128, linear(CLEAR, (WHITE, 0.6), WHITE, WHITE, (WHITE, 0.6), CLEAR)))
     yield centred("Effects/SpeedLines", 640, 1136, speed_lines())

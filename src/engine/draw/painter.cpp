@@ -166,6 +166,16 @@ std::array<float, 4> sliceEdges(float from, float to, float first, float last) {
     return {from, from + first * factor, to - last * factor, to};
 }
 
+/// A ray as a triangle out to the edge, at its full opacity.
+void tellRays(PaintWatcher& watcher, const Rays& rays, const Transform& disc, Color color, const Rect& clip) {
+    std::vector<Vec2> corners;
+    for (int ray = 0; ray < rays.count; ++ray) {
+        corners.push_back(disc.origin);
+        for (const int side : {-1, 1}) corners.push_back(disc * rays.edge(ray, side));
+    }
+    watcher.triangles(corners, color, clip);
+}
+
 } // namespace
 
 Painter::Painter(Bitmap& target, PaintWatcher* watcher)
@@ -247,6 +257,21 @@ void Painter::drawTiled(const Picture& picture, const Rect& area, Vec2 tile, Vec
     pixman_image_set_repeat(layer.get(), PIXMAN_REPEAT_NORMAL);
     sampleThrough(layer, map.inverse() * Transform::of(shown.min));
     blend(PIXMAN_OP_OVER, layer, opacity(tint_ * color), layerOf(*target_, shown));
+}
+
+void Painter::drawRays(const Rect& area, const Rays& rays, Color color) const {
+    const Transform disc = toPixels(*target_) * transform_ * Transform::of(area.centre(), 0, area.size() / 2);
+    const Rect box = snapped(disc.bounds({{-1, -1}, {1, 1}})).intersection(clipBox(*target_, clip_));
+    if (!tinted(color).shows(area) || box.empty()) return;
+    if (watcher_) tellRays(*watcher_, rays, disc, tint_ * color, box);
+
+    const int width = static_cast<int>(box.size().x);
+    const int stride = (width + 3) / 4 * 4;
+    std::vector<std::uint8_t> cover(static_cast<std::size_t>(stride) * static_cast<std::size_t>(box.size().y));
+    coverRays(rays, Transform::of(-box.min) * disc, {{}, box.size()}, cover, stride);
+    const Layer mask(pixman_image_create_bits(PIXMAN_a8, width, static_cast<int>(box.size().y),
+                                              reinterpret_cast<std::uint32_t*>(cover.data()), stride));
+    blend(PIXMAN_OP_OVER, solid(tint_ * color), mask, layerOf(*target_, box));
 }
 
 void Painter::fill(const Rect& area, Color color) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.hpp"
+#include "engine/draw/rays.hpp"
 
 #include <span>
 
@@ -63,6 +64,8 @@ public:
     /// Repeats the picture over the area, shifted by `offset` tiles.
     void drawTiled(const Picture& picture, const Rect& area, Vec2 tile, Vec2 offset, Color color = {}) const;
 
+    /// Rays out of the middle of the area, over the ellipse inside it.
+    void drawRays(const Rect& area, const Rays& rays, Color color = {}) const;
     void fill(const Rect& area, Color color) const;
     void fillConvex(std::span<const Vec2> corners, Color color) const;
     /// With round joins and ends. A translucent line is no darker where it crosses itself.

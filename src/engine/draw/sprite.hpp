@@ -43,6 +43,24 @@ public:
     const Sorting* worldSorting() const override { return &sorting; }
 };
 
+struct SunburstStyle {
+    Color color;
+    Sorting sorting;
+    int rays = 16;
+};
+
+/// Rays out of the middle of its object's rectangle, bright in the middle and fading to nothing at its edge, in the
+/// world or on a canvas: turn the object to turn them. Drawn from their shape rather than from a picture, they cost the
+/// same at every angle, which a turned picture's filtering does not.
+class Sunburst : public Graphic, public SunburstStyle {
+public:
+    using Setup = SunburstStyle;
+    explicit Sunburst(Setup style = {}) : SunburstStyle(std::move(style)) {}
+
+    void draw(const Painter& painter) override;
+    const Sorting* worldSorting() const override { return &sorting; }
+};
+
 struct LineStyle {
     float width = 1;
     Color color;

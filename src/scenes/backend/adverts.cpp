@@ -23,7 +23,7 @@ const Product kProducts[] = {{"Coffee", "Icons/coffee", Color::hex(0xffa552)},
 
 Object& addSpot(Object& screen, const Product& product) {
     Object& spot = backdrop(screen, product.name, product.color);
-    Object& rays = picture(spot, "Rays", "Effects/Rays", {.at = {0, 90}}).object();
+    Object& rays = sunburst(spot, "Rays", {.at = {0, 90}}).object();
     rays.tint.a = 0.5f;
     Object& hook =
         label(spot, "Hook",

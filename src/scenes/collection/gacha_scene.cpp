@@ -118,7 +118,7 @@ Object& addControls(Object& canvas, GachaController& gacha) {
 void addResult(Object& canvas, GachaController& gacha) {
     Object& layer = addWallpaper(canvas, "Result", kit::kNavy);
     layer.setActive(false);
-    Image& light = kit::picture(layer, "Light", "Effects/Rays", {.at = {0, 150}});
+    Sunburst& light = kit::sunburst(layer, "Light", {.at = {0, 150}});
     light.color = kit::kSun.withAlpha(0.7f);
 
     Object& card = kit::panel(layer, "Card", {.at = {0, 150}, .size = {312, 412}, .outline = 0});

@@ -69,7 +69,7 @@ Button& addConfirmation(Object& root, const MachineLook& look, Gacha::Machine& m
 /// The coin goes in, the booth counts down and flashes, and the print flies at the player.
 Animator& addEffect(Object& stage, const MachineLook& look) {
     Object& effect = addWallpaper(stage, look.name + "Effect", lerp(look.color, kit::kNavy, 0.45f));
-    Object& rays = kit::picture(effect, "Rays", "Effects/Rays").object();
+    Object& rays = kit::sunburst(effect, "Rays").object();
     Object& booth = kit::picture(effect, "Machine", look.picture, {.at = {0, -290}, .pivot = side::bottom}).object();
     booth.size = {360, 480};
     Object& coin = kit::picture(booth, "Coin", "Icons/mcoin").object();
@@ -119,7 +119,7 @@ Animator& addEffect(Object& stage, const MachineLook& look) {
 /// The rarer the photo, the more there is going on behind it.
 Object& addGlory(Object& parent, int rarity) {
     Object& glory = parent.child("Glory" + std::to_string(rarity), {.at = {0, 130}, .active = false});
-    Image& rays = kit::picture(glory, "Rays", "Effects/Rays");
+    Sunburst& rays = kit::sunburst(glory, "Rays");
     rays.color = gloryColor(rarity).withAlpha(0.25f + 0.15f * static_cast<float>(rarity));
     glory.add<Animator>().state("Turn").loop().rotate(rays.object(), {{0, 0}, {30, -360}});
     if (rarity >= 3) addConfettiBurst(glory, 45 * (rarity - 2));

@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.hpp"
 #include "engine/draw/canvas.hpp"
+#include "engine/draw/sprite.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
@@ -20,6 +21,9 @@ Object& canvas(Object& scene, std::string name, int order = 0);
 
 /// The picture at `size`, keeping its shape, or at its own size.
 Image& picture(Object& parent, std::string name, Picture source, const Placement& placement = {});
+
+/// A sunburst over `size`, 1024 pixels across if none is given: turn it behind a prize.
+Sunburst& sunburst(Object& parent, std::string name, Placement placement = {});
 
 /// A flat colour over the whole screen.
 Object& backdrop(Object& parent, std::string name, Color color);

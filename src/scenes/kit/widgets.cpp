@@ -64,6 +64,11 @@ Image& picture(Object& parent, std::string name, Picture source, const Placement
     return parent.child(std::move(name), placement).add<Image>({.picture = std::move(source), .keepAspect = true});
 }
 
+Sunburst& sunburst(Object& parent, std::string name, Placement placement) {
+    if (placement.size == Vec2{}) placement.size = uniform(1024);
+    return parent.child(std::move(name), placement).add<Sunburst>();
+}
+
 Object& backdrop(Object& parent, std::string name, Color color) {
     return parent.child(std::move(name), {.size = kScreenSize}).add<Box>({.color = color}).object();
 }

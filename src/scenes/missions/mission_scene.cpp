@@ -75,7 +75,7 @@ void addRewardPopup(Object& canvas, MissionListController& list) {
     popup.message.object().size.y = 100;
     Object& stage =
         kit::panel(popup.body, "Stage", {.at = {0, 92}, .size = {260, 260}, .color = kit::kSun, .radius = kRound});
-    Object& rays = kit::picture(stage, "Rays", "Effects/Rays", {.size = {250, 250}}).object();
+    Object& rays = kit::sunburst(stage, "Rays", {.size = {250, 250}}).object();
     rays.add<Animator>().state("Turn").rotate(rays, {{0, 0}, {12, -360}}).loop();
 
     auto& view = canvas.child("MissionPopupWindowView")

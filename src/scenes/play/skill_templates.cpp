@@ -79,7 +79,8 @@ Layout summoning(const CutIn& look, const char* shower, std::vector<Color> color
     return [=](Object& skill) {
         addCutIn(skill, look);
         Object& portal = skill.child("Portal", {.active = false});
-        Object& rays = addShape(portal, "Effects/Rays", look.color, uniform(7), {});
+        Object& rays = portal.child("Rays", {.size = uniform(7)});
+        rays.add<Sunburst>({.color = look.color});
         rays.add<Animator>().state("Turn").rotate(rays, {{0, 0}, {8, 360}}).loop();
         addShape(portal, "Effects/Glow", kWhite, uniform(3.5f), {});
         portal.add<Particles>({.picture = shower,

@@ -98,7 +98,7 @@ Object& addHeroinePicture(Object& parent, const char* mood, const Placement& pla
 }
 
 Object& addRays(Object& parent, Color color, const Placement& placement) {
-    Object& rays = picture(parent, "Rays", "Effects/Rays", placement).object();
+    Object& rays = sunburst(parent, "Rays", placement).object();
     rays.tint = color;
     rays.add<Animator>().state("Turn").rotate(rays, {{0, 0}, {30, -360}}).loop();
     return rays;
