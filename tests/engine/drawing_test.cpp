@@ -107,6 +107,27 @@ TEST_F(Drawing, ScrollsATextureAndWrapsIt) {
     EXPECT_EQ(at({-210, 0}), kBlue);
 }
 
+TEST_F(Drawing, PoursATintThroughAWhitePicture) {
+    Object& shape = canvas().child("Shape", {.size = uniform(100)});
+    shape.add<Image>({.picture = square(kWhite, kWhite), .color = {0, 1, 1, 0.5f}});
+    shape.rotation = 30;
+    EXPECT_EQ(at({}), 0x008080u);
+    EXPECT_EQ(at({0, 60}), kBlack);
+}
+
+TEST_F(Drawing, TurnsAndTintsATexture) {
+    Object& turned = canvas().child("Turned", {.size = uniform(400)});
+    turned.add<ScrollingTexture>({.picture = square(kRed, kBlue), .tile = {100, 100}, .color = {1, 0.5f, 0.5f}});
+    turned.rotation = 90;
+    // A quarter turn anticlockwise stands each tile's left half, red, under its right half, blue, halved by the tint.
+    for (const float across : {-150.f, 10.f, 170.f}) {
+        EXPECT_EQ(at({across, -175}), kRed) << across;
+        EXPECT_EQ(at({across, -125}), 0x000080u) << across;
+        EXPECT_EQ(at({across, 125}), kRed) << across;
+        EXPECT_EQ(at({across, 175}), 0x000080u) << across;
+    }
+}
+
 TEST_F(Drawing, LeavesNoFringeOrSeamInAWhiteBoxOnWhite) {
     Object& ground = canvas().add<Box>().object();
     Object& box = ground.child("Box", {.at = {0.5f, 0.25f}, .size = {201, 133}});

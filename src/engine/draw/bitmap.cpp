@@ -38,6 +38,8 @@ Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
     const Surface plain(orThrow(SDL_ConvertSurfaceFormat(&surface, kFormat, 0), "Cannot convert a picture"));
     SDL_PremultiplyAlpha(width_, height_, kFormat, plain->pixels, plain->pitch, kFormat, row(0), width_ * 4);
     opaque_ = std::all_of(row(0), row(height_), [](std::uint32_t pixel) { return pixel >= kOpaque; });
+    white_ =
+        std::all_of(row(0), row(height_), [](std::uint32_t pixel) { return pixel == (pixel >> 24) * 0x01010101u; });
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
@@ -69,6 +71,7 @@ const Bitmap& Bitmap::halved() const {
         halved_ = std::make_unique<Bitmap>((width_ + 1) / 2, (height_ + 1) / 2);
         Painter(*halved_).draw(*this, Rect::around({}, halved_->size()));
         halved_->opaque_ = opaque_;
+        halved_->white_ = white_;
     }
     return *halved_;
 }

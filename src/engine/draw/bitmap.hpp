@@ -36,6 +36,8 @@ public:
     const std::uint32_t* row(int y) const { return pixels_.get() + std::ptrdiff_t{y} * width_; }
     /// Known to have no transparent pixel, which makes it quicker to draw.
     bool isOpaque() const { return opaque_; }
+    /// Known to be white throughout, at any opacity: a shape, which a tint colours whole.
+    bool isWhite() const { return white_; }
 
     /// The same at half the size, for drawing it much reduced. Made once: the pixels must not change afterwards.
     const Bitmap& halved() const;
@@ -48,6 +50,7 @@ private:
     int height_;
     std::unique_ptr<std::uint32_t[]> pixels_;
     bool opaque_ = false;
+    bool white_ = false;
     mutable std::unique_ptr<Bitmap> halved_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/draw/bitmap.hpp"
 #include "engine/draw/picture.hpp"
 #include "engine/draw/sdl.hpp"
+#include "engine/draw/tiles.hpp"
 
 #include <pixman.h>
 
@@ -73,6 +74,13 @@ void blend(pixman_op_t operation, const Layer& source, const Layer& mask, const 
                              pixman_image_get_height(target.get()));
 }
 
+/// A colour, at its opacity, through a mask's alpha.
+void pour(Color color, const Layer& mask, const Layer& target, Vec2 from) {
+    pixman_image_composite32(PIXMAN_OP_OVER, solid(color).get(), mask.get(), target.get(), 0, 0,
+                             static_cast<int>(from.x), static_cast<int>(from.y), 0, 0,
+                             pixman_image_get_width(target.get()), pixman_image_get_height(target.get()));
+}
+
 Layer coloured(Layer source, Color color) {
     if (color.withAlpha(1) == Color{}) return source;
     Layer copy(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, pixman_image_get_width(source.get()),
@@ -106,7 +114,9 @@ void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect&
     if (shown.empty() || std::abs(map.determinant()) < 1e-6f) return;
     if (watcher) watcher->picture(source, box, map, color, shown);
 
-    const Layer layer = coloured(layerOf(source, box), color);
+    // A white shape takes the tint whole: the colour is poured through it, with no tinted copy of it made.
+    const bool poured = source.isWhite() && color.withAlpha(1) != Color{};
+    const Layer layer = poured ? layerOf(source, box) : coloured(layerOf(source, box), color);
     Vec2 from;
     if (upright && distance(covered.size(), box.size()) < 0.01f) {
         from = shown.min - whole.min;
@@ -114,6 +124,7 @@ void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect&
         pixman_image_set_repeat(layer.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
         sampleThrough(layer, map.inverse() * Transform::of(shown.min));
     }
+    if (poured) return pour(color, layer, layerOf(target, shown), from);
     blend(PIXMAN_OP_OVER, layer, opacity(color), layerOf(target, shown), from);
 }
 
@@ -253,6 +264,7 @@ void Painter::drawTiled(const Picture& picture, const Rect& area, Vec2 tile, Vec
     const Transform map = toPixels(*target_) * transform_ * laidOver(boxOf(bitmap), {corner, corner + tile});
 
     if (watcher_) watcher_->tiles(bitmap, map, tint_ * color, shown);
+    if (blendTiles(*target_, shown, bitmap, map.inverse(), tint_ * color)) return;
     const Layer layer = coloured(layerOf(bitmap, boxOf(bitmap)), tint_ * color);
     pixman_image_set_repeat(layer.get(), PIXMAN_REPEAT_NORMAL);
     sampleThrough(layer, map.inverse() * Transform::of(shown.min));

@@ -101,17 +101,32 @@ void Text::settle() {
     }
 }
 
+void Text::prepare() {
+    auto& rendered = typeset().rendered;
+    if (!rendered && !style_.text.empty()) rendered = render(typeset().paragraph, style_);
+}
+
 void Text::draw(const Painter& painter) {
     if (style_.text.empty()) return;
     const Vec2 margin = uniform(marginOf(style_));
     const Rect content = contentArea();
     Rect area{content.min - margin, content.max + margin};
     if (!painter.shows(area)) return;
-    auto& rendered = typeset().rendered;
-    if (!rendered) rendered = render(typeset().paragraph, style_);
+    prepare();
+    const auto& rendered = typeset().rendered;
     area.max.x = area.min.x + rendered->size().x;
     area.min.y = area.max.y - rendered->size().y;
     painter.draw(*rendered, area, Color{}.withAlpha(style_.color.a));
+}
+
+void TextsAhead::start() {
+    const auto prepareBelow = [](const auto& self, Object& below) -> void {
+        for (const auto& component : below.components()) {
+            if (auto* text = dynamic_cast<Text*>(component.get())) text->prepare();
+        }
+        for (const auto& child : below.children()) self(self, *child);
+    };
+    prepareBelow(prepareBelow, object());
 }
 
 void TextPop::play() {

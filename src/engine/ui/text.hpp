@@ -55,6 +55,8 @@ public:
 
     void settle() override;
     void draw(const Painter& painter) override;
+    /// Lays it out and draws its characters now, as its first frame on screen would.
+    void prepare();
 
 private:
     struct Typeset;
@@ -66,6 +68,13 @@ private:
 
     TextStyle style_;
     std::unique_ptr<Typeset> typeset_;
+};
+
+/// Has every text of its object's tree, shown or not, drawn ahead at its first frame: a text first shown later, as a
+/// skill's name or the clear's call, would else draw its characters, with their outlines, in the middle of a frame.
+class TextsAhead : public Component {
+private:
+    void start() override;
 };
 
 struct TextPopStyle {

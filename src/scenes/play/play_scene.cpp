@@ -121,6 +121,7 @@ void buildMain(Object& scene) {
                     .pauseButton = hud.pause,
                     .startCard = startCard,
                     .fireworks = fireworks});
+    scene.add<TextsAhead>();
 }
 
 } // namespace
