@@ -9,6 +9,9 @@ namespace morvex {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+// A particle's or a flash's picture, drawn in a few colours many times a frame; its tinted copies take 256 kB each.
+constexpr int kMostTintedPixels = 256 * 256;
+constexpr std::size_t kTintsKept = 4;
 constexpr std::uint32_t kOpaque = 0xff000000;
 // The signature, and the length and type of the first chunk, which must be the header.
 constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
@@ -74,6 +77,33 @@ const Bitmap& Bitmap::halved() const {
         halved_->white_ = white_;
     }
     return *halved_;
+}
+
+bool Bitmap::keepsTints() const {
+    return width_ * height_ <= kMostTintedPixels;
+}
+
+const Bitmap& Bitmap::tinted(Color color) const {
+    const std::uint32_t key = pack(color.withAlpha(1));
+    if (const auto kept = std::ranges::find(tints_, key, &std::pair<std::uint32_t, Bitmap>::first);
+        kept != tints_.end()) {
+        return kept->second;
+    }
+    Bitmap copy(width_, height_);
+    std::transform(row(0), row(height_), copy.row(0), [key](std::uint32_t pixel) {
+        std::uint32_t result = pixel & kOpaque;
+        for (const int shift : {0, 8, 16}) {
+            // Rounded as the drawing library rounds a product of two levels.
+            const std::uint32_t product = (pixel >> shift & 0xff) * (key >> shift & 0xff) + 0x80;
+            result |= ((product + (product >> 8)) >> 8) << shift;
+        }
+        return result;
+    });
+    copy.opaque_ = opaque_;
+    if (tints_.size() < kTintsKept) return tints_.emplace_back(key, std::move(copy)).second;
+    auto& slot = tints_[std::exchange(nextTint_, (nextTint_ + 1) % kTintsKept)];
+    slot = {key, std::move(copy)};
+    return slot.second;
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) const {

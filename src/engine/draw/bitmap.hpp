@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -41,6 +42,11 @@ public:
 
     /// The same at half the size, for drawing it much reduced. Made once: the pixels must not change afterwards.
     const Bitmap& halved() const;
+    /// Whether it is small enough to keep tinted copies of.
+    bool keepsTints() const;
+    /// Each colour channel times the colour's, kept for the next draw in that colour, for the last few colours. The
+    /// pixels must not change afterwards.
+    const Bitmap& tinted(Color color) const;
 
     /// Without the alpha channel. Throws if the file cannot be written.
     void savePng(const std::filesystem::path& file) const;
@@ -52,6 +58,8 @@ private:
     bool opaque_ = false;
     bool white_ = false;
     mutable std::unique_ptr<Bitmap> halved_;
+    mutable std::vector<std::pair<std::uint32_t, Bitmap>> tints_;
+    mutable std::size_t nextTint_ = 0;
 };
 
 } // namespace morvex

@@ -114,9 +114,13 @@ void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect&
     if (shown.empty() || std::abs(map.determinant()) < 1e-6f) return;
     if (watcher) watcher->picture(source, box, map, color, shown);
 
-    // A white shape takes the tint whole: the colour is poured through it, with no tinted copy of it made.
-    const bool poured = source.isWhite() && color.withAlpha(1) != Color{};
-    const Layer layer = poured ? layerOf(source, box) : coloured(layerOf(source, box), color);
+    // A white shape takes the tint whole: turned, the colour is poured through it, with no tinted copy of it made.
+    // Upright, a kept copy is quicker: the library scales a plain picture far faster than a mask.
+    const bool poured = source.isWhite() && color.withAlpha(1) != Color{} && !upright;
+    const bool kept = !poured && box == boxOf(source) && source.keepsTints() && color.withAlpha(1) != Color{};
+    const Layer layer = poured ? layerOf(source, box)
+                        : kept ? layerOf(source.tinted(color), box)
+                               : coloured(layerOf(source, box), color);
     Vec2 from;
     if (upright && distance(covered.size(), box.size()) < 0.01f) {
         from = shown.min - whole.min;

@@ -102,8 +102,15 @@ void Text::settle() {
 }
 
 void Text::prepare() {
+    if (style_.text.empty()) {
+        // Most often a count that the scene fills in: its characters are drawn ahead, and then forgotten.
+        Paragraph count("0123456789+-", false);
+        count.set(style_.size, style_.lineHeight, 0);
+        render(count, style_);
+        return;
+    }
     auto& rendered = typeset().rendered;
-    if (!rendered && !style_.text.empty()) rendered = render(typeset().paragraph, style_);
+    if (!rendered) rendered = render(typeset().paragraph, style_);
 }
 
 void Text::draw(const Painter& painter) {

@@ -55,7 +55,7 @@ public:
 
     void settle() override;
     void draw(const Painter& painter) override;
-    /// Lays it out and draws its characters now, as its first frame on screen would.
+    /// Lays it out and draws its characters now, as its first frame on screen would; an empty one, the digits.
     void prepare();
 
 private:

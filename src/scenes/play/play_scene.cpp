@@ -122,6 +122,12 @@ void buildMain(Object& scene) {
                     .startCard = startCard,
                     .fireworks = fireworks});
     scene.add<TextsAhead>();
+    // The first chain, bomb or clear would else decode their pictures in the middle of a frame.
+    for (const char* effect : {PrefabsManager::AirExplosionPrefab, PrefabsManager::BombExplosionPrefab,
+                               PrefabsManager::BigExplosionPrefab, PrefabsManager::RainbowExplosionPrefab,
+                               PrefabsManager::ChangeColorExplosionPrefab, PrefabsManager::LastExplosionPrefab}) {
+        preloadPictures(effect, scene);
+    }
 }
 
 } // namespace
