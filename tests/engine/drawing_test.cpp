@@ -115,6 +115,17 @@ TEST_F(Drawing, PoursATintThroughAWhitePicture) {
     EXPECT_EQ(at({0, 60}), kBlack);
 }
 
+TEST_F(Drawing, TintsAPictureInEachOfManyColoursAgain) {
+    Image& image = canvas().child("Tinted", {.size = uniform(100)}).add<Image>({.picture = square(kWhite, kWhite)});
+    const std::array colours{kRed, kGreen, kBlue, 0xffff00u, 0x00ffffu, 0xff00ffu};
+    for (int round = 0; round < 2; ++round) {
+        for (const std::uint32_t rgb : colours) {
+            image.color = Color::hex(rgb);
+            EXPECT_EQ(at({}), rgb) << round;
+        }
+    }
+}
+
 TEST_F(Drawing, TurnsAndTintsATexture) {
     Object& turned = canvas().child("Turned", {.size = uniform(400)});
     turned.add<ScrollingTexture>({.picture = square(kRed, kBlue), .tile = {100, 100}, .color = {1, 0.5f, 0.5f}});
