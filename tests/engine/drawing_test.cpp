@@ -139,6 +139,15 @@ TEST_F(Drawing, TurnsAndTintsATexture) {
     }
 }
 
+TEST_F(Drawing, KeepsATurnedTextureInsideItsRectangle) {
+    Object& band = canvas().child("Band", {.size = {400, 100}});
+    band.add<ScrollingTexture>({.picture = square(kWhite, kWhite), .tile = {100, 100}});
+    band.rotation = 30;
+    EXPECT_EQ(at({}), kWhite);
+    EXPECT_EQ(at(Transform::of({}, 30) * Vec2{150, 40}), kWhite);
+    for (const Vec2 outside : {Vec2{0, 120}, {0, -120}, {-150, 60}}) EXPECT_EQ(at(outside), kBlack);
+}
+
 TEST_F(Drawing, LeavesNoFringeOrSeamInAWhiteBoxOnWhite) {
     Object& ground = canvas().add<Box>().object();
     Object& box = ground.child("Box", {.at = {0.5f, 0.25f}, .size = {201, 133}});

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.hpp"
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -48,6 +49,21 @@ public:
     /// pixels must not change afterwards.
     const Bitmap& tinted(Color color) const;
 
+    /// How a painter turned it: its map, the box drawn from, the pixels drawn and the colour.
+    struct Turned {
+        std::array<float, 14> geometry{};
+        std::uint32_t tint = 0;
+        friend bool operator==(const Turned&, const Turned&) = default;
+    };
+    struct KeptTurn {
+        Turned how;
+        /// What came of it, once the same draw came again.
+        std::unique_ptr<Bitmap> made;
+    };
+    /// The last turned draw of it, kept for a painter that makes the same one again. The pixels must not change
+    /// afterwards.
+    KeptTurn& lastTurn() const { return lastTurn_; }
+
     /// Without the alpha channel. Throws if the file cannot be written.
     void savePng(const std::filesystem::path& file) const;
 
@@ -60,6 +76,7 @@ private:
     mutable std::unique_ptr<Bitmap> halved_;
     mutable std::vector<std::pair<std::uint32_t, Bitmap>> tints_;
     mutable std::size_t nextTint_ = 0;
+    mutable KeptTurn lastTurn_;
 };
 
 } // namespace morvex

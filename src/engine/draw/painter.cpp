@@ -103,6 +103,65 @@ Layer opacity(Color color) {
     return color.a < 1 ? solid(Color{}.withAlpha(color.a)) : nullptr;
 }
 
+/// A box of a picture in a colour, placed to be laid over a target's `shown` pixels.
+struct Placed {
+    Layer layer;
+    /// A white shape, through which the colour is poured.
+    bool poured;
+    Vec2 from;
+
+    /// With the colour's opacity.
+    void drawOnto(const Layer& target, Color color) const {
+        if (poured) return pour(color, layer, target, from);
+        blend(PIXMAN_OP_OVER, layer, opacity(color), target, from);
+    }
+};
+
+Placed place(const Bitmap& source, const Rect& box, const Transform& map, Color color, const Rect& whole,
+             const Rect& shown) {
+    const bool upright = isUpright(map);
+    // A white shape takes the tint whole: turned, the colour is poured through it, with no tinted copy of it made.
+    // Upright, a kept copy is quicker: the library scales a plain picture far faster than a mask.
+    const bool poured = source.isWhite() && color.withAlpha(1) != Color{} && !upright;
+    const bool kept = !poured && box == boxOf(source) && source.keepsTints() && color.withAlpha(1) != Color{};
+    Placed placed{poured ? layerOf(source, box)
+                  : kept ? layerOf(source.tinted(color), box)
+                         : coloured(layerOf(source, box), color),
+                  poured};
+    if (upright && distance(map.bounds({{}, box.size()}).size(), box.size()) < 0.01f) {
+        placed.from = shown.min - whole.min;
+    } else {
+        pixman_image_set_repeat(placed.layer.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+        sampleThrough(placed.layer, map.inverse() * Transform::of(shown.min));
+    }
+    return placed;
+}
+
+/// A turned draw that comes again just as the last one of its picture is copied from what that one made, so that a
+/// turned picture that stays put, as a caption on a tilted band, is filtered once rather than at every frame. False if
+/// it is not the same draw: it is made directly then, and remembered.
+bool drawnAgain(Bitmap& target, const Bitmap& source, const Rect& box, const Transform& map, Color color,
+                const Rect& whole, const Rect& shown) {
+    constexpr float kMostKeptPixels = 512 * 512;
+    const Vec2 size = shown.size();
+    if (size.x * size.y > kMostKeptPixels) return false;
+    const Bitmap::Turned how{{map.xAxis.x, map.xAxis.y, map.yAxis.x, map.yAxis.y, map.origin.x, map.origin.y, box.min.x,
+                              box.min.y, box.max.x, box.max.y, shown.min.x, shown.min.y, shown.max.x, shown.max.y},
+                             Bitmap::pack(color.withAlpha(1))};
+    Bitmap::KeptTurn& last = source.lastTurn();
+    if (last.how != how) {
+        last = {how, nullptr};
+        return false;
+    }
+    if (!last.made) {
+        last.made = std::make_unique<Bitmap>(static_cast<int>(size.x), static_cast<int>(size.y));
+        place(source, box, map, color, whole, shown)
+            .drawOnto(layerOf(*last.made, boxOf(*last.made)), color.withAlpha(1));
+    }
+    blend(PIXMAN_OP_OVER, layerOf(*last.made, boxOf(*last.made)), opacity(color), layerOf(target, shown));
+    return true;
+}
+
 /// Draws a box of `source`; `map` leads from that box's pixels to the target's. An upright one ends on whole pixels,
 /// so that neighbours meet without a seam, and at its own size it is copied unfiltered, which keeps it sharp.
 void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect& box, const Transform& map, Color color,
@@ -113,23 +172,8 @@ void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect&
     const Rect shown = whole.intersection(clipBox(target, clip));
     if (shown.empty() || std::abs(map.determinant()) < 1e-6f) return;
     if (watcher) watcher->picture(source, box, map, color, shown);
-
-    // A white shape takes the tint whole: turned, the colour is poured through it, with no tinted copy of it made.
-    // Upright, a kept copy is quicker: the library scales a plain picture far faster than a mask.
-    const bool poured = source.isWhite() && color.withAlpha(1) != Color{} && !upright;
-    const bool kept = !poured && box == boxOf(source) && source.keepsTints() && color.withAlpha(1) != Color{};
-    const Layer layer = poured ? layerOf(source, box)
-                        : kept ? layerOf(source.tinted(color), box)
-                               : coloured(layerOf(source, box), color);
-    Vec2 from;
-    if (upright && distance(covered.size(), box.size()) < 0.01f) {
-        from = shown.min - whole.min;
-    } else {
-        pixman_image_set_repeat(layer.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-        sampleThrough(layer, map.inverse() * Transform::of(shown.min));
-    }
-    if (poured) return pour(color, layer, layerOf(target, shown), from);
-    blend(PIXMAN_OP_OVER, layer, opacity(color), layerOf(target, shown), from);
+    if (!upright && drawnAgain(target, source, box, map, color, whole, shown)) return;
+    place(source, box, map, color, whole, shown).drawOnto(layerOf(target, shown), color);
 }
 
 /// Convex pieces that are filled as one shape.
@@ -268,7 +312,11 @@ void Painter::drawTiled(const Picture& picture, const Rect& area, Vec2 tile, Vec
     const Transform map = toPixels(*target_) * transform_ * laidOver(boxOf(bitmap), {corner, corner + tile});
 
     if (watcher_) watcher_->tiles(bitmap, map, tint_ * color, shown);
-    if (blendTiles(*target_, shown, bitmap, map.inverse(), tint_ * color)) return;
+    const Transform toTile = map.inverse();
+    if (blendTiles(*target_, shown, bitmap, toTile, (toTile * toPixels(*target_) * transform_).bounds(area),
+                   tint_ * color)) {
+        return;
+    }
     const Layer layer = coloured(layerOf(bitmap, boxOf(bitmap)), tint_ * color);
     pixman_image_set_repeat(layer.get(), PIXMAN_REPEAT_NORMAL);
     sampleThrough(layer, map.inverse() * Transform::of(shown.min));
