@@ -192,6 +192,8 @@ void startToFirstFrame(benchmark::State& state) {
 
 /// The first stage with the skill in hand, played by the bot from the countdown to the end.
 void drawnPlay(benchmark::State& state) {
+    // Measured first: it runs a game of its own, and only one can run at a time.
+    const double ordinaryMs = ordinaryFrameMs();
     for (auto _ : state) {
         BenchmarkGame game([] { openStageDirectly(kStage, kSkillSlot); });
         TimedFrames timed(*game);
@@ -203,7 +205,7 @@ void drawnPlay(benchmark::State& state) {
             sounds, [](const std::string& sound) { return sound.find("/Voice/") != std::string::npos; });
         state.counters["worstFrameMs"] = timed.worstFrame().processor;
         state.counters["worstFrameWallMs"] = timed.worstFrame().wall;
-        state.counters["ratio"] = timed.worstFrame().processor / ordinaryFrameMs();
+        state.counters["ratio"] = timed.worstFrame().processor / ordinaryMs;
         state.counters["frames"] = timed.frames();
         state.counters["erased"] = game->play() ? game->play()->erased : 0;
         state.counters["voices"] = static_cast<double>(voices);

@@ -312,9 +312,10 @@ void Painter::drawTiled(const Picture& picture, const Rect& area, Vec2 tile, Vec
     const Transform map = toPixels(*target_) * transform_ * laidOver(boxOf(bitmap), {corner, corner + tile});
 
     if (watcher_) watcher_->tiles(bitmap, map, tint_ * color, shown);
+    // Upright, the library's own repeat is quicker, and the box is the area; turned, the box is wider than the area.
     const Transform toTile = map.inverse();
-    if (blendTiles(*target_, shown, bitmap, toTile, (toTile * toPixels(*target_) * transform_).bounds(area),
-                   tint_ * color)) {
+    if (!morvex::isUpright(map) && blendTiles(*target_, shown, bitmap, toTile,
+                                              (toTile * toPixels(*target_) * transform_).bounds(area), tint_ * color)) {
         return;
     }
     const Layer layer = coloured(layerOf(bitmap, boxOf(bitmap)), tint_ * color);
@@ -341,8 +342,19 @@ void Painter::drawRays(const Rect& area, const Rays& rays, Color color) const {
 void Painter::fill(const Rect& area, Color color) const {
     if (!tinted(color).shows(area)) return;
     if (!isUpright()) {
-        const std::array corners{area.min, Vec2{area.max.x, area.min.y}, area.max, Vec2{area.min.x, area.max.y}};
-        return fillConvex(corners, color);
+        const Transform toTarget = toPixels(*target_) * transform_;
+        const Rect bounds = toTarget.bounds(area);
+        const Rect box =
+            snapped({bounds.min - uniform(1), bounds.max + uniform(1)}).intersection(clipBox(*target_, clip_));
+        if (box.empty() || std::abs(toTarget.determinant()) < 1e-6f) return;
+        if (watcher_) {
+            const std::array corners{area.min, Vec2{area.max.x, area.min.y}, area.max, area.min,
+                                     area.max, Vec2{area.min.x, area.max.y}};
+            std::vector<Vec2> pixels;
+            for (const Vec2 corner : corners) pixels.push_back(toTarget * corner);
+            watcher_->triangles(pixels, tint_ * color, box);
+        }
+        return fillRectangle(*target_, box, toTarget.inverse(), area, tint_ * color);
     }
     const Rect shown = clipBox(*target_, clipped(area).clip_);
     if (shown.empty()) return;

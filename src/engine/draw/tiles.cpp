@@ -174,4 +174,27 @@ bool blendTiles(Bitmap& target, const Rect& box, const Bitmap& tile, const Trans
     return true;
 }
 
+void fillRectangle(Bitmap& target, const Rect& box, const Transform& toArea, const Rect& area, Color color) {
+    const std::uint32_t pixel = Bitmap::pack(color);
+    if (pixel == 0) return;
+    const Edges edges(toArea, area);
+    const int width = static_cast<int>(box.size().x);
+    for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y) {
+        const Vec2 rowStart{box.min.x + 0.5f, static_cast<float>(y) + 0.5f};
+        const Row row = edges.along(toArea * rowStart, width);
+        std::uint32_t* out = target.row(y) + static_cast<int>(box.min.x);
+        const auto edge = [&](int x) {
+            const std::uint32_t share = edges.cover(toArea * (rowStart + Vec2{static_cast<float>(x), 0}));
+            out[x] = over(scaled(pixel, share), out[x]);
+        };
+        for (int x = row.begin; x < row.fullBegin; ++x) edge(x);
+        if (pixel >> 24 == 0xff) {
+            std::fill(out + row.fullBegin, out + row.fullEnd, pixel);
+        } else {
+            for (int x = row.fullBegin; x < row.fullEnd; ++x) out[x] = over(pixel, out[x]);
+        }
+        for (int x = std::max(row.fullEnd, row.fullBegin); x < row.end; ++x) edge(x);
+    }
+}
+
 } // namespace morvex

@@ -17,4 +17,8 @@ class Bitmap;
 bool blendTiles(Bitmap& target, const Rect& box, const Bitmap& tile, const Transform& toTile, const Rect& area,
                 Color color);
 
+/// Fills `area`, which is given in the space that `toArea` leads to from the target's pixels, within `box`, with
+/// smoothed edges: a turned rectangle, walked row by row, at a fraction of what a general shape costs.
+void fillRectangle(Bitmap& target, const Rect& box, const Transform& toArea, const Rect& area, Color color);
+
 } // namespace morvex

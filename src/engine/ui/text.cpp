@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 namespace morvex {
 namespace {
 
@@ -102,15 +104,14 @@ void Text::settle() {
 }
 
 void Text::prepare() {
-    if (style_.text.empty()) {
-        // Most often a count that the scene fills in: its characters are drawn ahead, and then forgotten.
-        Paragraph count("0123456789+-", false);
-        count.set(style_.size, style_.lineHeight, 0);
-        render(count, style_);
+    if (!style_.text.empty()) {
+        render(typeset().paragraph, style_);
         return;
     }
-    auto& rendered = typeset().rendered;
-    if (!rendered) rendered = render(typeset().paragraph, style_);
+    // Most often a count that the scene fills in.
+    Paragraph count("0123456789+-", false);
+    count.set(style_.size, style_.lineHeight, 0);
+    render(count, style_);
 }
 
 void Text::draw(const Painter& painter) {
@@ -119,21 +120,30 @@ void Text::draw(const Painter& painter) {
     const Rect content = contentArea();
     Rect area{content.min - margin, content.max + margin};
     if (!painter.shows(area)) return;
-    prepare();
-    const auto& rendered = typeset().rendered;
+    auto& rendered = typeset().rendered;
+    if (!rendered) rendered = render(typeset().paragraph, style_);
     area.max.x = area.min.x + rendered->size().x;
     area.min.y = area.max.y - rendered->size().y;
     painter.draw(*rendered, area, Color{}.withAlpha(style_.color.a));
 }
 
 void TextsAhead::start() {
-    const auto prepareBelow = [](const auto& self, Object& below) -> void {
+    const auto gather = [this](const auto& self, Object& below) -> void {
         for (const auto& component : below.components()) {
-            if (auto* text = dynamic_cast<Text*>(component.get())) text->prepare();
+            if (auto* text = dynamic_cast<Text*>(component.get())) waiting_.emplace_back(*text);
         }
         for (const auto& child : below.children()) self(self, *child);
     };
-    prepareBelow(prepareBelow, object());
+    gather(gather, object());
+}
+
+void TextsAhead::update() {
+    using Wall = std::chrono::steady_clock;
+    const Wall::time_point until = Wall::now() + kFrameShare;
+    while (!waiting_.empty() && Wall::now() < until) {
+        if (waiting_.back()) waiting_.back()->prepare();
+        waiting_.pop_back();
+    }
 }
 
 void TextPop::play() {

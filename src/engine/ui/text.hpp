@@ -3,6 +3,7 @@
 #include "engine/draw/graphic.hpp"
 #include "engine/ui/layout.hpp"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -55,7 +56,7 @@ public:
 
     void settle() override;
     void draw(const Painter& painter) override;
-    /// Lays it out and draws its characters now, as its first frame on screen would; an empty one, the digits.
+    /// Draws its characters now, which are kept for its first frame on screen; an empty one's, the digits.
     void prepare();
 
 private:
@@ -70,11 +71,17 @@ private:
     std::unique_ptr<Typeset> typeset_;
 };
 
-/// Has every text of its object's tree, shown or not, drawn ahead at its first frame: a text first shown later, as a
-/// skill's name or the clear's call, would else draw its characters, with their outlines, in the middle of a frame.
+/// Has the characters of every text of its object's tree, shown or not, drawn ahead, a share of each frame from the
+/// first: a text first shown later, as a skill's name or the clear's call, would else draw them, with their outlines,
+/// in the middle of a frame. A scene's texts take it a second or two, which its opening takes anyway.
 class TextsAhead : public Component {
 private:
+    static constexpr std::chrono::microseconds kFrameShare{700};
+
     void start() override;
+    void update() override;
+
+    std::vector<Ref<Text>> waiting_;
 };
 
 struct TextPopStyle {
