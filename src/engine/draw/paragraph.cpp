@@ -126,6 +126,14 @@ void Paragraph::drawGlyph(const Painter& painter, char32_t code, Vec2 pen, int o
     painter.draw(glyph.bitmap, Rect::around(pen + glyph.corner + Vec2{size.x, -size.y} / 2, size), color);
 }
 
+std::vector<char32_t> Paragraph::characters() const {
+    std::vector<char32_t> codes;
+    for (const Letter& letter : letters_) {
+        if (letter.code != kPicture && letter.code != U'\n') codes.push_back(letter.code);
+    }
+    return codes;
+}
+
 void Paragraph::drawOutline(const Painter& painter, float align, int width, Color color) const {
     forEachLetter(align, [&](const Letter& letter, Vec2 pen) {
         if (letter.code != kPicture) drawGlyph(painter, letter.code, pen, width, color);

@@ -27,6 +27,10 @@ public:
     /// The lines as they were set, with U+FFFC for a picture.
     std::vector<std::string> lines() const;
 
+    /// The characters that drawing it draws, other than pictures, at the size it is set at.
+    std::vector<char32_t> characters() const;
+    int size() const { return size_; }
+
     /// Draws with the top left corner of extent() at the origin. `align` is 0 for left, 1 for right.
     void drawOutline(const Painter& painter, float align, int width, Color color) const;
     void draw(const Painter& painter, float align, Color color) const;

@@ -3,12 +3,14 @@
 #include "engine/core/problems.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/draw/bitmap.hpp"
+#include "engine/draw/fonts.hpp"
 #include "engine/draw/paragraph.hpp"
 #include "engine/time/clock.hpp"
 
 #include <fmt/format.h>
 
 #include <chrono>
+#include <set>
 
 namespace morvex {
 namespace {
@@ -103,15 +105,17 @@ void Text::settle() {
     }
 }
 
-void Text::prepare() {
-    if (!style_.text.empty()) {
-        render(typeset().paragraph, style_);
-        return;
-    }
-    // Most often a count that the scene fills in.
+std::vector<Text::Glyph> Text::glyphs() {
+    // An empty one is most often a count that the scene fills in.
     Paragraph count("0123456789+-", false);
-    count.set(style_.size, style_.lineHeight, 0);
-    render(count, style_);
+    if (style_.text.empty()) count.set(style_.size, style_.lineHeight, 0);
+    const Paragraph& paragraph = style_.text.empty() ? count : typeset().paragraph;
+    std::vector<Glyph> glyphs;
+    for (const char32_t code : paragraph.characters()) {
+        glyphs.push_back({code, paragraph.size(), 0});
+        if (style_.outline > 0) glyphs.push_back({code, paragraph.size(), style_.outline});
+    }
+    return glyphs;
 }
 
 void Text::draw(const Painter& painter) {
@@ -128,9 +132,14 @@ void Text::draw(const Painter& painter) {
 }
 
 void TextsAhead::start() {
-    const auto gather = [this](const auto& self, Object& below) -> void {
+    std::set<Text::Glyph> seen;
+    const auto gather = [&](const auto& self, Object& below) -> void {
         for (const auto& component : below.components()) {
-            if (auto* text = dynamic_cast<Text*>(component.get())) waiting_.emplace_back(*text);
+            auto* text = dynamic_cast<Text*>(component.get());
+            if (!text) continue;
+            for (const Text::Glyph& glyph : text->glyphs()) {
+                if (seen.insert(glyph).second) waiting_.push_back(glyph);
+            }
         }
         for (const auto& child : below.children()) self(self, *child);
     };
@@ -140,8 +149,10 @@ void TextsAhead::start() {
 void TextsAhead::update() {
     using Wall = std::chrono::steady_clock;
     const Wall::time_point until = Wall::now() + kFrameShare;
+    Fonts& fonts = runWide<Fonts>();
     while (!waiting_.empty() && Wall::now() < until) {
-        if (waiting_.back()) waiting_.back()->prepare();
+        const auto [code, size, outline] = waiting_.back();
+        fonts.glyph(code, size, outline);
         waiting_.pop_back();
     }
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace morvex {
 
@@ -56,8 +57,10 @@ public:
 
     void settle() override;
     void draw(const Painter& painter) override;
-    /// Draws its characters now, which are kept for its first frame on screen; an empty one's, the digits.
-    void prepare();
+    /// A character as it is drawn: its code, size and outline, 0 for the letter itself.
+    using Glyph = std::tuple<char32_t, int, int>;
+    /// The characters that drawing it draws; for an empty one, the digits.
+    std::vector<Glyph> glyphs();
 
 private:
     struct Typeset;
@@ -71,17 +74,18 @@ private:
     std::unique_ptr<Typeset> typeset_;
 };
 
-/// Has the characters of every text of its object's tree, shown or not, drawn ahead, a share of each frame from the
-/// first: a text first shown later, as a skill's name or the clear's call, would else draw them, with their outlines,
-/// in the middle of a frame. A scene's texts take it a second or two, which its opening takes anyway.
+/// Has the characters of every text of its object's tree, shown or not, drawn ahead, one after another in a share of
+/// each frame from the first: a text first shown later, as a skill's name or the clear's call, would else draw them,
+/// with their outlines, in the middle of a frame. A scene's texts take it a second or two, which its opening takes
+/// anyway.
 class TextsAhead : public Component {
 private:
-    static constexpr std::chrono::microseconds kFrameShare{700};
+    static constexpr std::chrono::microseconds kFrameShare{400};
 
     void start() override;
     void update() override;
 
-    std::vector<Ref<Text>> waiting_;
+    std::vector<Text::Glyph> waiting_;
 };
 
 struct TextPopStyle {
