@@ -85,10 +85,18 @@ void coverStretch(std::span<float> cover, int first, const Edge* from, float fro
     const int last = first + static_cast<int>(cover.size());
     const int begin = from ? std::max(first, static_cast<int>(std::floor(fromX - 0.5f / from->sharpness))) : first;
     const int end = to ? std::min(last, static_cast<int>(std::ceil(toX + 0.5f / to->sharpness)) + 1) : last;
-    for (int x = begin; x < end; ++x) {
+    // Between the edges' soft bands every pixel is wholly covered.
+    const int solidBegin =
+        from ? std::clamp(static_cast<int>(std::ceil(fromX + 0.5f / from->sharpness - 0.5f)), begin, end) : begin;
+    const int solidEnd =
+        to ? std::clamp(static_cast<int>(std::floor(toX - 0.5f / to->sharpness - 0.5f)) + 1, solidBegin, end) : end;
+    const auto soft = [&](int x) {
         const float centre = static_cast<float>(x) + 0.5f;
         cover[static_cast<std::size_t>(x - first)] += side(from, centre - fromX) * side(to, toX - centre);
-    }
+    };
+    for (int x = begin; x < solidBegin; ++x) soft(x);
+    for (int x = solidBegin; x < solidEnd; ++x) cover[static_cast<std::size_t>(x - first)] += 1;
+    for (int x = solidEnd; x < end; ++x) soft(x);
 }
 
 /// The pixels of one row from `first` that the rays cover, each from 0 to 1.
