@@ -117,7 +117,8 @@ TEST_F(Drawing, PoursATintThroughAWhitePicture) {
 
 TEST_F(Drawing, TintsAPictureInEachOfManyColoursAgain) {
     Image& image = canvas().child("Tinted", {.size = uniform(100)}).add<Image>({.picture = square(kWhite, kWhite)});
-    const std::array colours{kRed, kGreen, kBlue, 0xffff00u, 0x00ffffu, 0xff00ffu};
+    const std::array colours{kRed,      kGreen,    kBlue,     0xffff00u, 0x00ffffu,
+                             0xff00ffu, 0x800000u, 0x008000u, 0x000080u, 0x808000u};
     for (int round = 0; round < 2; ++round) {
         for (const std::uint32_t rgb : colours) {
             image.color = Color::hex(rgb);

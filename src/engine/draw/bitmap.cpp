@@ -9,9 +9,10 @@ namespace morvex {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-// A particle's or a flash's picture, drawn in a few colours many times a frame; its tinted copies take 256 kB each.
+// A particle's or a flash's picture, drawn in a few colours many times a frame, as many as the blocks have; its
+// tinted copies take up to 256 kB each.
 constexpr int kMostTintedPixels = 256 * 256;
-constexpr std::size_t kTintsKept = 4;
+constexpr std::size_t kTintsKept = 8;
 constexpr std::uint32_t kOpaque = 0xff000000;
 // The signature, and the length and type of the first chunk, which must be the header.
 constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
