@@ -80,6 +80,17 @@ const Bitmap& Bitmap::halved() const {
     return *halved_;
 }
 
+const std::vector<std::uint8_t>& Bitmap::alphas() const {
+    if (alphas_.empty() && width_ > 0 && height_ > 0) {
+        alphas_.resize(static_cast<std::size_t>(alphaStride()) * static_cast<std::size_t>(height_));
+        for (int y = 0; y < height_; ++y) {
+            std::transform(row(y), row(y) + width_, alphas_.begin() + std::ptrdiff_t{y} * alphaStride(),
+                           [](std::uint32_t pixel) { return static_cast<std::uint8_t>(pixel >> 24); });
+        }
+    }
+    return alphas_;
+}
+
 bool Bitmap::keepsTints() const {
     return width_ * height_ <= kMostTintedPixels;
 }

@@ -43,6 +43,10 @@ public:
 
     /// The same at half the size, for drawing it much reduced. Made once: the pixels must not change afterwards.
     const Bitmap& halved() const;
+    /// Its alpha alone, a byte a pixel, in rows `alphaStride()` bytes apart: a white shape as a mask, a quarter of the
+    /// size to read. Made once: the pixels must not change afterwards.
+    const std::vector<std::uint8_t>& alphas() const;
+    int alphaStride() const { return (width_ + 3) / 4 * 4; }
     /// Whether it is small enough to keep tinted copies of.
     bool keepsTints() const;
     /// Each colour channel times the colour's, kept for the next draw in that colour, for the last few colours. The
@@ -77,6 +81,7 @@ private:
     mutable std::vector<std::pair<std::uint32_t, Bitmap>> tints_;
     mutable std::size_t nextTint_ = 0;
     mutable KeptTurn lastTurn_;
+    mutable std::vector<std::uint8_t> alphas_;
 };
 
 } // namespace morvex

@@ -61,6 +61,12 @@ Layer layerOf(const Bitmap& bitmap, const Rect& box) {
                                           bitmap.width() * 4));
 }
 
+/// A white picture's alpha, as a mask.
+Layer maskOf(const Bitmap& bitmap) {
+    auto* bits = reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(bitmap.alphas().data()));
+    return Layer(pixman_image_create_bits(PIXMAN_a8, bitmap.width(), bitmap.height(), bits, bitmap.alphaStride()));
+}
+
 Layer solid(Color color) {
     const std::uint32_t packed = Bitmap::pack(color);
     const auto channel = [&](int shift) { return static_cast<std::uint16_t>((packed >> shift & 0xff) * 0x101); };
@@ -123,8 +129,10 @@ Placed place(const Bitmap& source, const Rect& box, const Transform& map, Color 
     // A white shape takes the tint whole: turned, the colour is poured through it, with no tinted copy of it made.
     // Upright, a kept copy is quicker: the library scales a plain picture far faster than a mask.
     const bool poured = source.isWhite() && color.withAlpha(1) != Color{} && !upright;
-    const bool kept = !poured && box == boxOf(source) && source.keepsTints() && color.withAlpha(1) != Color{};
-    Placed placed{poured ? layerOf(source, box)
+    // The whole of a white one is read as its alpha alone, which is quicker to filter.
+    const bool all = box == boxOf(source);
+    const bool kept = !poured && all && source.keepsTints() && color.withAlpha(1) != Color{};
+    Placed placed{poured ? (all ? maskOf(source) : layerOf(source, box))
                   : kept ? layerOf(source.tinted(color), box)
                          : coloured(layerOf(source, box), color),
                   poured};
