@@ -70,6 +70,15 @@ std::uint32_t Bitmap::pack(Color color) {
     return byte(color.a) << 24 | byte(color.r * color.a) << 16 | byte(color.g * color.a) << 8 | byte(color.b * color.a);
 }
 
+std::uint32_t Bitmap::multiply(std::uint32_t pixel, std::uint32_t by) {
+    std::uint32_t result = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+        const std::uint32_t product = (pixel >> shift & 0xff) * (by >> shift & 0xff) + 0x80;
+        result |= ((product + (product >> 8)) >> 8) << shift;
+    }
+    return result;
+}
+
 const Bitmap& Bitmap::halved() const {
     if (!halved_) {
         halved_ = std::make_unique<Bitmap>((width_ + 1) / 2, (height_ + 1) / 2);
@@ -102,15 +111,7 @@ const Bitmap& Bitmap::tinted(Color color) const {
         return kept->second;
     }
     Bitmap copy(width_, height_);
-    std::transform(row(0), row(height_), copy.row(0), [key](std::uint32_t pixel) {
-        std::uint32_t result = pixel & kOpaque;
-        for (const int shift : {0, 8, 16}) {
-            // Rounded as the drawing library rounds a product of two levels.
-            const std::uint32_t product = (pixel >> shift & 0xff) * (key >> shift & 0xff) + 0x80;
-            result |= ((product + (product >> 8)) >> 8) << shift;
-        }
-        return result;
-    });
+    std::transform(row(0), row(height_), copy.row(0), [key](std::uint32_t pixel) { return multiply(pixel, key); });
     copy.opaque_ = opaque_;
     if (tints_.size() < kTintsKept) return tints_.emplace_back(key, std::move(copy)).second;
     auto& slot = tints_[std::exchange(nextTint_, (nextTint_ + 1) % kTintsKept)];

@@ -30,6 +30,8 @@ public:
     /// Like decode, but only a PNG: nothing for any other format that the decoder knows.
     static std::optional<Bitmap> decodePng(std::string_view bytes);
     static std::uint32_t pack(Color color);
+    /// Each channel of one pixel times the other's, both counted in 255ths, rounded as the drawing library rounds.
+    static std::uint32_t multiply(std::uint32_t pixel, std::uint32_t by);
 
     int width() const { return width_; }
     int height() const { return height_; }

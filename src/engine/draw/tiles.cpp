@@ -47,20 +47,10 @@ std::uint32_t mix(std::uint32_t from, std::uint32_t to, std::uint32_t weight) {
 
 /// Each channel times a level from 0 to 255, rounded.
 std::uint32_t scaled(std::uint32_t pixel, std::uint32_t level) {
-    const auto halve = [](std::uint32_t value) {
+    const auto outOfFull = [](std::uint32_t value) {
         return (value + (value >> 8 & kRedBlue) + 0x00800080) >> 8 & kRedBlue;
     };
-    return halve((pixel & kRedBlue) * level) | halve((pixel >> 8 & kRedBlue) * level) << 8;
-}
-
-/// Each channel times that of a premultiplied colour.
-std::uint32_t tinted(std::uint32_t pixel, std::uint32_t tint) {
-    std::uint32_t result = 0;
-    for (const int shift : {0, 8, 16, 24}) {
-        const std::uint32_t product = (pixel >> shift & 0xff) * (tint >> shift & 0xff) + 128;
-        result |= ((product + (product >> 8)) >> 8) << shift;
-    }
-    return result;
+    return outOfFull((pixel & kRedBlue) * level) | outOfFull((pixel >> 8 & kRedBlue) * level) << 8;
 }
 
 std::uint32_t over(std::uint32_t source, std::uint32_t below) {
@@ -165,7 +155,7 @@ bool blendTiles(Bitmap& target, const Rect& box, const Bitmap& tile, const Trans
             if ((corners[0] | corners[1] | corners[2] | corners[3]) == 0) continue;
             std::uint32_t pixel =
                 mix(mix(corners[0], corners[1], u.weight()), mix(corners[2], corners[3], u.weight()), v.weight());
-            if (!plain) pixel = tinted(pixel, tint);
+            if (!plain) pixel = Bitmap::multiply(pixel, tint);
             if (x < row.fullBegin || x >= row.fullEnd)
                 pixel = scaled(pixel, edges.cover(toTile * (rowStart + Vec2{static_cast<float>(x), 0})));
             if (pixel >> 24 != 0) out[x] = over(pixel, out[x]);
