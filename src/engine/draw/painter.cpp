@@ -124,14 +124,14 @@ struct Placed {
 };
 
 Placed place(const Bitmap& source, const Rect& box, const Transform& map, Color color, const Rect& whole,
-             const Rect& shown) {
+             const Rect& shown, bool keepsTints) {
     const bool upright = isUpright(map);
     // A white shape takes the tint whole: turned, the colour is poured through it, with no tinted copy of it made.
     // Upright, a kept copy is quicker: the library scales a plain picture far faster than a mask.
     const bool poured = source.isWhite() && color.withAlpha(1) != Color{} && !upright;
     // The whole of a white one is read as its alpha alone, which is quicker to filter.
     const bool all = box == boxOf(source);
-    const bool kept = !poured && all && source.keepsTints() && color.withAlpha(1) != Color{};
+    const bool kept = !poured && all && keepsTints && source.keepsTints() && color.withAlpha(1) != Color{};
     Placed placed{poured ? (all ? maskOf(source) : layerOf(source, box))
                   : kept ? layerOf(source.tinted(color), box)
                          : coloured(layerOf(source, box), color),
@@ -163,7 +163,7 @@ bool drawnAgain(Bitmap& target, const Bitmap& source, const Rect& box, const Tra
     }
     if (!last.made) {
         last.made = std::make_unique<Bitmap>(static_cast<int>(size.x), static_cast<int>(size.y));
-        place(source, box, map, color, whole, shown)
+        place(source, box, map, color, whole, shown, false)
             .drawOnto(layerOf(*last.made, boxOf(*last.made)), color.withAlpha(1));
     }
     blend(PIXMAN_OP_OVER, layerOf(*last.made, boxOf(*last.made)), opacity(color), layerOf(target, shown));
@@ -173,7 +173,7 @@ bool drawnAgain(Bitmap& target, const Bitmap& source, const Rect& box, const Tra
 /// Draws a box of `source`; `map` leads from that box's pixels to the target's. An upright one ends on whole pixels,
 /// so that neighbours meet without a seam, and at its own size it is copied unfiltered, which keeps it sharp.
 void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect& box, const Transform& map, Color color,
-             PaintWatcher* watcher) {
+             PaintWatcher* watcher, bool keepsTints = false) {
     const bool upright = isUpright(map);
     const Rect covered = map.bounds({{}, box.size()});
     const Rect whole = snapped(upright ? covered : Rect{covered.min - uniform(1), covered.max + uniform(1)});
@@ -181,7 +181,7 @@ void drawBox(Bitmap& target, const Rect& clip, const Bitmap& source, const Rect&
     if (shown.empty() || std::abs(map.determinant()) < 1e-6f) return;
     if (watcher) watcher->picture(source, box, map, color, shown);
     if (!upright && drawnAgain(target, source, box, map, color, whole, shown)) return;
-    place(source, box, map, color, whole, shown).drawOnto(layerOf(target, shown), color);
+    place(source, box, map, color, whole, shown, keepsTints).drawOnto(layerOf(target, shown), color);
 }
 
 /// Convex pieces that are filled as one shape.
@@ -276,16 +276,21 @@ bool Painter::isUpright() const {
 }
 
 void Painter::draw(const Picture& picture, const Rect& area, Color color) const {
-    if (tinted(color).shows(area) && picture.load()) draw(*picture.bitmap(), area, color);
+    // A picture is drawn again and again, often many times a frame in a few colours, as particles are.
+    if (tinted(color).shows(area) && picture.load()) drawBitmap(*picture.bitmap(), area, color, true);
 }
 
 void Painter::draw(const Bitmap& bitmap, const Rect& area, Color color) const {
+    drawBitmap(bitmap, area, color, false);
+}
+
+void Painter::drawBitmap(const Bitmap& bitmap, const Rect& area, Color color, bool keepsTints) const {
     if (!tinted(color).shows(area)) return;
     const Transform map = toPixels(*target_) * transform_ * laidOver(boxOf(bitmap), area);
     if (std::max(map.xAxis.length(), map.yAxis.length()) < kSmallestScale && bitmap.width() * bitmap.height() > 1) {
-        draw(bitmap.halved(), area, color);
+        drawBitmap(bitmap.halved(), area, color, keepsTints);
     } else {
-        drawBox(*target_, clip_, bitmap, boxOf(bitmap), map, tint_ * color, watcher_);
+        drawBox(*target_, clip_, bitmap, boxOf(bitmap), map, tint_ * color, watcher_, keepsTints);
     }
 }
 

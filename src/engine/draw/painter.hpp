@@ -72,6 +72,9 @@ public:
     void drawLine(std::span<const Vec2> points, float width, Color color) const;
 
 private:
+    /// `keepsTints`: worth keeping tinted copies of, when it is small.
+    void drawBitmap(const Bitmap& bitmap, const Rect& area, Color color, bool keepsTints) const;
+
     Bitmap* target_;
     PaintWatcher* watcher_;
     Transform transform_;
