@@ -228,6 +228,33 @@ TEST_F(Drawing, ReportsAMissingPictureAndLetsALoaderFailQuietly) {
     EXPECT_THROW(screen.draw().savePng(profile.path() / "no" / "folder.png"), std::runtime_error);
 }
 
+/// Shows a picture of its own choice once it starts, as home chooses its office.
+class Chooser : public Component {
+public:
+    explicit Chooser(Image& image) : image_(image) {}
+    void start() override { image_.picture = "Icons/star"; }
+
+private:
+    Image& image_;
+};
+
+TEST_F(Drawing, ALoadDecodesTheScenesPicturesAlsoThoseItsFirstRunsChoose) {
+    Image* laidOut = nullptr;
+    Image* chosen = nullptr;
+    scenes().defineScene("Next", [&](Object& scene) {
+        Object& canvas = scene.child("Canvas");
+        canvas.add<Canvas>();
+        laidOut = &canvas.child("LaidOut").add<Image>({.picture = "Icons/heart"});
+        chosen = &canvas.child("Chosen").add<Image>();
+        chosen->object().add<Chooser>(*chosen);
+    });
+    scenes().load("Next");
+    frames(1);
+    ASSERT_EQ(scenes().activeName(), "Next");
+    EXPECT_TRUE(laidOut->picture.isDecoded());
+    EXPECT_TRUE(chosen->picture.isDecoded()) << "else the first frame would decode it, on the game's thread";
+}
+
 TEST_F(Drawing, WipesOnRealTimeAndSignalsEachEnd) {
     clocks().timeScale = 0;
     auto& wipe = canvas().add<ScreenWipe>({.colors = {Color::hex(kRed), Color::hex(kBlue)}});

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <thread>
 
 namespace morvex {
@@ -32,8 +33,10 @@ constexpr int kStage = 1;
 constexpr int kSkillSlot = 1;
 constexpr double kPlaySeconds = 180;
 constexpr int kCycles = 50;
-// Memory is counted from the end of the first cycle, once each picture and table that the cycle needs is in.
-constexpr int kWarmUpCycles = 1;
+// Memory is counted from the end of the fifth cycle. By then each picture and table that a cycle needs is in, and so
+// are the letters of the tips that the loading screen draws at random, which the fonts keep once drawn: in the
+// first four cycles they add 0.19 MB, and none come after (100 cycles were tried).
+constexpr int kWarmUpCycles = 5;
 
 /// Milliseconds of the thread's processor time and of the wall clock.
 struct Cost {
@@ -43,6 +46,21 @@ struct Cost {
     Cost& operator+=(const Cost& other) {
         processor += other.processor, wall += other.wall;
         return *this;
+    }
+};
+
+/// The loads of one scene: the first, and the dearest in wall time of those after it.
+struct SceneLoads {
+    Cost first;
+    Cost dearestLater;
+    int count = 0;
+
+    void add(const Cost& cost) {
+        if (count++ == 0) {
+            first = cost;
+        } else if (cost.wall > dearestLater.wall) {
+            dearestLater = cost;
+        }
     }
 };
 
@@ -88,8 +106,12 @@ public:
     const Cost& worstFrame() const { return worstFrame_; }
     const Cost& worstLoad() const { return worstLoad_; }
     const std::string& dearestScene() const { return dearestScene_; }
-    /// Every load, by the scene loaded, in order.
-    const std::vector<std::pair<std::string, Cost>>& loads() const { return loads_; }
+    /// The loads of a scene so far. Kept as they come, not as a list, so that the record itself does not grow with
+    /// the visits whose memory is counted.
+    SceneLoads loadsOf(const std::string& scene) const {
+        const auto found = loads_.find(scene);
+        return found != loads_.end() ? found->second : SceneLoads{};
+    }
     /// What the play was doing in the dearest frame, if it was a play.
     const std::string& dearestState() const { return dearestState_; }
     int frames() const { return frames_; }
@@ -128,7 +150,7 @@ private:
             return restart();
         }
         *load_ += cost;
-        loads_.emplace_back(scenes().activeName(), *load_);
+        loads_[scenes().activeName()].add(*load_);
         if (load_->processor > worstLoad_.processor) worstLoad_ = *load_, dearestScene_ = scenes().activeName();
         load_.reset();
     }
@@ -141,7 +163,7 @@ private:
     std::string dearestState_;
     std::string restartScene_;
     std::optional<Cost> load_;
-    std::vector<std::pair<std::string, Cost>> loads_;
+    std::map<std::string, SceneLoads, std::less<>> loads_;
     int frames_ = 0;
     bool sawSkill_ = false;
 };
@@ -249,26 +271,15 @@ bool replay(Driver& game) {
 }
 
 /// The first load of home in the run, and the dearest of those after it, in wall time.
-void tellHomeLoads(benchmark::State& state, const std::vector<std::pair<std::string, Cost>>& loads) {
-    Cost first;
-    Cost later;
-    int count = 0;
-    for (const auto& [scene, cost] : loads) {
-        if (scene != "Home") continue;
-        if (count++ == 0) {
-            first = cost;
-        } else if (cost.wall > later.wall) {
-            later = cost;
-        }
-    }
-    if (count == 0) return;
-    state.counters["firstHomeMs"] = first.processor;
-    state.counters["firstHomeWallMs"] = first.wall;
-    if (count > 1) state.counters["laterHomeWallMs"] = later.wall;
+void tellHomeLoads(benchmark::State& state, const SceneLoads& home) {
+    if (home.count == 0) return;
+    state.counters["firstHomeMs"] = home.first.processor;
+    state.counters["firstHomeWallMs"] = home.first.wall;
+    if (home.count > 1) state.counters["laterHomeWallMs"] = home.dearestLater.wall;
 }
 
-/// Runs the cycle 50 times from the first scene. The driver's own records of sounds and problems are emptied after
-/// each, so that only what the game keeps counts.
+/// Runs the cycle from the first scene five times, then 50 times more, over which the growth counts. The driver's own
+/// records of sounds and problems are emptied after each, so that only what the game keeps counts.
 template <class Cycle>
 void repeated(benchmark::State& state, std::string_view first, Cycle cycle) {
     for (auto _ : state) {
@@ -280,7 +291,7 @@ void repeated(benchmark::State& state, std::string_view first, Cycle cycle) {
         double heap = 0;
         double resident = 0;
         std::size_t problems = 0;
-        for (int count = 1; count <= kCycles; ++count) {
+        for (int count = 1; count <= kWarmUpCycles + kCycles; ++count) {
             if (!cycle(*game)) return state.SkipWithError(fmt::format("cycle {} did not come round", count).c_str());
             game->takeSounds();
             problems += takeProblems().size();
@@ -290,7 +301,7 @@ void repeated(benchmark::State& state, std::string_view first, Cycle cycle) {
         state.counters["residentGrowthMB"] = residentMegabytes() - resident;
         state.counters["worstLoadMs"] = timed.worstLoad().processor;
         state.counters["worstLoadWallMs"] = timed.worstLoad().wall;
-        tellHomeLoads(state, timed.loads());
+        tellHomeLoads(state, timed.loadsOf("Home"));
         state.counters["problems"] = static_cast<double>(problems);
         state.SetLabel("dearest load: " + timed.dearestScene());
     }

@@ -106,9 +106,11 @@ void Scenes::runUpdates() {
 
 void Scenes::endFrame() {
     destroyDoomed();
-    if (const auto name = std::exchange(requested_, std::nullopt)) replaceScene(*name);
+    const auto name = std::exchange(requested_, std::nullopt);
+    if (name) replaceScene(*name);
     // What was made during this frame is about to be drawn, and should not be seen before it has set itself up.
     runFirstRuns();
+    if (name) onStarted.emit();
 }
 
 void Scenes::destroyAll() {

@@ -27,6 +27,8 @@ public:
     bool isLoading() const { return requested_.has_value(); }
     /// After the creation hooks of a new scene, before its first runs.
     Signal<> onLoaded;
+    /// After the first runs of a new scene, which may choose what it shows, before its first frame is drawn.
+    Signal<> onStarted;
 
     /// The parents of the scene's root objects, and of those kept across loads.
     Object& active() { return *active_; }

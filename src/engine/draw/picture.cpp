@@ -6,7 +6,7 @@
 #include "engine/files/files.hpp"
 
 #include <algorithm>
-#include <future>
+#include <atomic>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -27,6 +27,21 @@ std::optional<Bitmap> decodeFile(const std::filesystem::path& file) {
     return bytes ? Bitmap::decode(*bytes) : std::nullopt;
 }
 
+/// A worker has no way to report a problem: a failure comes back as no bitmap, which the game's thread reports.
+std::optional<Bitmap> decodeGuarded(const std::filesystem::path& file) noexcept {
+    try {
+        return decodeFile(file);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::uintmax_t fileSize(const std::filesystem::path& file) {
+    std::error_code unreadable;
+    const auto size = std::filesystem::file_size(file, unreadable);
+    return unreadable ? 0 : size;
+}
+
 } // namespace
 
 struct Picture::Source {
@@ -45,10 +60,11 @@ struct Picture::Source {
 };
 
 struct Picture::Cache : Referable {
-    Cache() { scenes().onLoaded(*this, &Cache::settle); }
+    Cache() { scenes().onStarted(*this, &Cache::settle); }
 
     /// Drops what the scene left behind, and decodes what the new one may draw, side by side: else its first frame
     /// would decode one picture after another, and a picture first shown later in the scene would hold up that frame.
+    /// This waits for the scene's first runs, which choose some of the pictures that it shows, such as home's office.
     void settle() {
         releaseUnused();
         std::vector<std::shared_ptr<Source>> waiting;
@@ -59,24 +75,34 @@ struct Picture::Cache : Referable {
     }
 
     static void decode(const std::vector<std::shared_ptr<Source>>& sources) {
-        std::vector<std::filesystem::path> files;
-        for (const auto& source : sources) files.push_back(fileOf(source->name));
-        std::vector<std::packaged_task<std::optional<Bitmap>()>> tasks;
-        std::vector<std::future<std::optional<Bitmap>>> decoded;
-        for (const auto& file : files) {
-            decoded.push_back(tasks.emplace_back([&file] { return decodeFile(file); }).get_future());
+        struct Job {
+            std::filesystem::path file;
+            std::uintmax_t size;
+            std::shared_ptr<Source> source;
+            std::optional<Bitmap> bitmap;
+        };
+        std::vector<Job> jobs;
+        for (const auto& source : sources) {
+            auto file = fileOf(source->name);
+            const auto size = fileSize(file);
+            jobs.push_back({std::move(file), size, source, std::nullopt});
         }
-        const auto decoders = std::clamp(std::thread::hardware_concurrency(), 1u, kMostDecoders);
+        // The largest first, each to the next free decoder, so that no decoder is left with a large one at the end.
+        std::ranges::sort(jobs, std::greater{}, &Job::size);
+        std::atomic<std::size_t> next = 0;
         {
             std::vector<std::jthread> workers;
-            for (unsigned first = 0; first < decoders; ++first) {
-                workers.emplace_back([&tasks, first, decoders] {
-                    for (std::size_t i = first; i < tasks.size(); i += decoders) tasks[i]();
+            const auto decoders = std::clamp(std::thread::hardware_concurrency(), 1u, kMostDecoders);
+            for (unsigned worker = 0; worker < std::min<std::size_t>(decoders, jobs.size()); ++worker) {
+                workers.emplace_back([&] {
+                    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+                        jobs[i].bitmap = decodeGuarded(jobs[i].file);
+                    }
                 });
             }
         }
         // Back on the game's thread, where a problem may be reported.
-        for (std::size_t i = 0; i < sources.size(); ++i) sources[i]->finish([&] { return decoded[i].get(); });
+        for (auto& job : jobs) job.source->finish([&] { return std::move(job.bitmap); });
     }
 
     std::unordered_map<std::string, std::shared_ptr<Source>> byPath;
@@ -111,6 +137,10 @@ void Picture::releaseUnused() {
 
 Picture::operator bool() const {
     return source_ && (source_->loader || source_->bitmap);
+}
+
+bool Picture::isDecoded() const {
+    return source_ && !source_->loader;
 }
 
 std::string Picture::name() const {

@@ -36,6 +36,8 @@ public:
     explicit operator bool() const;
     /// Decodes it now; false if that cannot be done.
     bool load() const { return bitmap() != nullptr; }
+    /// Decoded, or tried: drawing it would not stop to decode it.
+    bool isDecoded() const;
     /// The resource path, or the name that came with the loader.
     std::string name() const;
     /// In pixels; zero if there is no picture.
