@@ -345,7 +345,10 @@ void Painter::drawRays(const Rect& area, const Rays& rays, Color color) const {
 
     const int width = static_cast<int>(box.size().x);
     const int stride = (width + 3) / 4 * 4;
-    std::vector<std::uint8_t> cover(static_cast<std::size_t>(stride) * static_cast<std::size_t>(box.size().y));
+    // Kept from frame to frame: a sunburst's mask is most of a megabyte, which allocated anew each frame would be
+    // handed back to the system and faulted in again.
+    static thread_local std::vector<std::uint8_t> cover;
+    cover.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(box.size().y), 0);
     coverRays(rays, Transform::of(-box.min) * disc, {{}, box.size()}, cover, stride);
     const Layer mask(pixman_image_create_bits(PIXMAN_a8, width, static_cast<int>(box.size().y),
                                               reinterpret_cast<std::uint32_t*>(cover.data()), stride));
