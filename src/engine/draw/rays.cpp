@@ -1,5 +1,6 @@
 #include "engine/draw/rays.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -25,6 +26,17 @@ Fade fadeBySquaredDistance(std::span<const float> stops) {
         fade[step] = std::lerp(stops[first], stops[next], along - static_cast<float>(first));
     }
     return fade;
+}
+
+/// The same, made once for the stops last asked for: a sunburst keeps its stops from frame to frame.
+const Fade& keptFade(std::span<const float> stops) {
+    thread_local std::vector<float> keptStops;
+    thread_local Fade kept = fadeBySquaredDistance({});
+    if (!std::ranges::equal(keptStops, stops)) {
+        keptStops.assign(stops.begin(), stops.end());
+        kept = fadeBySquaredDistance(stops);
+    }
+    return kept;
 }
 
 /// One side of a ray, where it crosses the rows on one side of the middle.
@@ -142,7 +154,7 @@ Vec2 Rays::edge(int ray, int side) const {
 void coverRays(const Rays& rays, const Transform& disc, const Rect& box, std::span<std::uint8_t> mask, int stride) {
     if (rays.count <= 0 || std::abs(disc.determinant()) < 1e-6f) return;
     const Geometry geometry(rays, disc);
-    const Fade fade = fadeBySquaredDistance(rays.fade);
+    const Fade& fade = keptFade(rays.fade);
     const Vec2 step = geometry.toDisc().direction({1, 0});
     std::vector<float> cover;
     for (int row = 0; row < static_cast<int>(box.size().y); ++row) {
