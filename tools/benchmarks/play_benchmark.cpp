@@ -1,8 +1,9 @@
 // Whole plays, drawn frame by frame as the window would draw them: the start, the dearest frame of a play that the bot
 // plays with a skill against the ordinary drawn frame of "Main", the loads of home, the dearest scene load, what 50
-// replays of a stage and 50 visits home leave in memory, and what every voice heard once adds to it. Each runs once
-// and tells its figures as counters. Times are the thread's processor time, which another load on the machine changes
-// little; the wall times beside them show what a busy machine adds.
+// replays of a stage and 50 visits home leave in memory, and what every voice heard once adds to it. Each tells its
+// figures as counters. The ordinary frames and the play are run five times apart, each frame counting at its least
+// (runs_apart.hpp); the rest run once. Times are the thread's processor time, which other work on the machine
+// changes less than the wall time; the wall times beside them show what a busy machine adds.
 
 #include "backend/stamina/stamina_controller.hpp"
 #include "benchmark_game.hpp"
@@ -13,6 +14,7 @@
 #include "engine/core/scenes.hpp"
 #include "engine/draw/screen.hpp"
 #include "falling_field.hpp"
+#include "runs_apart.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +34,8 @@ namespace {
 constexpr int kStage = 1;
 constexpr int kSkillSlot = 1;
 constexpr double kPlaySeconds = 180;
+// The ordinary frames and the play are each run this many times apart; each frame counts at its least.
+constexpr int kRuns = 5;
 constexpr int kCycles = 50;
 // Memory is counted from the end of the fifth cycle. By then each picture and table that a cycle needs is in, and so
 // are the letters of the tips that the loading screen draws at random, which the fonts keep once drawn: in the
@@ -99,7 +103,10 @@ bool hasSettledIn(Driver& game, std::string_view scene) {
 /// new scene and draws it first, and the next one, which starts it.
 class TimedFrames {
 public:
-    explicit TimedFrames(Driver& game) : game_(game) {
+    enum class Keep { worst, everyFrame };
+
+    explicit TimedFrames(Driver& game, Keep keep = Keep::worst)
+        : game_(game), keepsEveryFrame_(keep == Keep::everyFrame) {
         game.runFramesWith([this](Engine& engine) { run(engine); });
     }
 
@@ -114,10 +121,15 @@ public:
     }
     /// What the play was doing in the dearest frame, if it was a play.
     const std::string& dearestState() const { return dearestState_; }
+    /// Each frame since the last restart, loads apart, if asked for when made.
+    const std::vector<FrameCost>& costs() const { return costs_; }
     int frames() const { return frames_; }
     bool sawSkill() const { return sawSkill_; }
     /// From now on only the frames that follow count, the loads among them apart.
-    void restart() { worstFrame_ = worstLoad_ = {}, frames_ = 0, sawSkill_ = false, dearestState_.clear(); }
+    void restart() {
+        worstFrame_ = worstLoad_ = {}, frames_ = 0, sawSkill_ = false;
+        dearestState_.clear(), costs_.clear();
+    }
     /// Counts from the first frame after the load of the scene, once it comes.
     void restartAfterLoadOf(std::string scene) { restartScene_ = std::move(scene); }
 
@@ -141,6 +153,7 @@ private:
         if (cost.wall > worstFrame_.wall) worstFrame_.wall = cost.wall;
         ++frames_;
         if (play) sawSkill_ = sawSkill_ || play->state == "SKILL_EFFECT";
+        if (keepsEveryFrame_) costs_.push_back({cost.processor, cost.wall, play ? play->state : ""});
     }
 
     void finishLoad(const Cost& cost) {
@@ -164,32 +177,58 @@ private:
     std::string restartScene_;
     std::optional<Cost> load_;
     std::map<std::string, SceneLoads, std::less<>> loads_;
+    std::vector<FrameCost> costs_;
+    bool keepsEveryFrame_;
     int frames_ = 0;
     bool sawSkill_ = false;
 };
 
+double medianProcessor(std::vector<FrameCost> frames) {
+    const auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
+    std::ranges::nth_element(frames, middle, {}, &FrameCost::processor);
+    return middle->processor;
+}
+
 /// The median processor time of a drawn frame of "Main" with 40 blocks in motion, as frame_benchmark's
-/// "mainFrameDrawn" draws it, measured once in this process.
-double ordinaryFrameMs() {
-    static const double median = [] {
-        FallingField field;
-        Screen screen;
-        std::vector<double> costs;
-        for (int frame = 1; frame <= kFramesPerDrop * kDrops; ++frame) {
-            const Stopwatch watch;
-            field.game().frames(1);
-            benchmark::DoNotOptimize(screen.draw().row(0));
-            costs.push_back(watch.elapsed().processor);
-            if (frame % kFramesPerDrop == 0) field.drop();
-        }
-        std::ranges::nth_element(costs, costs.begin() + static_cast<std::ptrdiff_t>(costs.size() / 2));
-        return costs[costs.size() / 2];
+/// "mainFrameDrawn" draws it: each frame at its least over the runs, and in the first run alone.
+struct OrdinaryFrame {
+    double medianMs = 0;
+    double oneRunMedianMs = 0;
+    std::string error;
+};
+
+RunReport ordinaryFrames() {
+    FallingField field;
+    Screen screen;
+    RunReport report;
+    for (int frame = 1; frame <= kFramesPerDrop * kDrops; ++frame) {
+        const Stopwatch watch;
+        field.game().frames(1);
+        benchmark::DoNotOptimize(screen.draw().row(0));
+        const Cost cost = watch.elapsed();
+        report.frames.push_back({cost.processor, cost.wall, ""});
+        if (frame % kFramesPerDrop == 0) field.drop();
+    }
+    return report;
+}
+
+/// Measured once in this process, before any game of the others: only one game runs at a time.
+const OrdinaryFrame& ordinaryFrame() {
+    static const OrdinaryFrame ordinary = [] {
+        const auto runs = runApart(kRuns, ordinaryFrames);
+        if (auto error = whyNotComparable(runs); !error.empty()) return OrdinaryFrame{.error = std::move(error)};
+        return OrdinaryFrame{medianProcessor(leastOf(runs)), medianProcessor(runs.front().frames)};
     }();
-    return median;
+    return ordinary;
 }
 
 void mainFrameDrawn(benchmark::State& state) {
-    for (auto _ : state) state.counters["medianMs"] = ordinaryFrameMs();
+    for (auto _ : state) {
+        const auto& ordinary = ordinaryFrame();
+        if (!ordinary.error.empty()) return state.SkipWithError(ordinary.error.c_str());
+        state.counters["medianMs"] = ordinary.medianMs;
+        state.counters["oneRunMedianMs"] = ordinary.oneRunMedianMs;
+    }
 }
 
 /// From the logos, as a player starts the game: the game made, its first frame run and drawn.
@@ -213,27 +252,46 @@ void startToFirstFrame(benchmark::State& state) {
 }
 
 /// The first stage with the skill in hand, played by the bot from the countdown to the end.
+RunReport playWithASkill() {
+    BenchmarkGame game([] { openStageDirectly(kStage, kSkillSlot); });
+    TimedFrames timed(*game, TimedFrames::Keep::everyFrame);
+    timed.restartAfterLoadOf("Main");
+    if (!game->runUntil([&] { return hasSettledIn(*game, "Main"); })) return {.error = "no play came"};
+    bot::FieldPlayer(*game, bot::habitsFor(kStage)).playStage(kPlaySeconds);
+    const auto sounds = game->takeSounds();
+    const auto voices = std::ranges::count_if(
+        sounds, [](const std::string& sound) { return sound.find("/Voice/") != std::string::npos; });
+    if (!timed.sawSkill() || voices == 0) return {.error = "the skill or the voices did not come"};
+    return {.frames = timed.costs(),
+            .counters = {{"erased", game->play() ? game->play()->erased : 0},
+                         {"voices", static_cast<double>(voices)},
+                         {"problems", static_cast<double>(takeProblems().size())}}};
+}
+
+const FrameCost& dearest(const std::vector<FrameCost>& frames) {
+    return *std::ranges::max_element(frames, {}, &FrameCost::processor);
+}
+
+/// The play run apart from the others `kRuns` times; its dearest frame, each frame at its least over the runs, against
+/// the ordinary frame measured so, and the dearest of the first run alone against the ordinary frame of its first.
 void drawnPlay(benchmark::State& state) {
-    // Measured first: it runs a game of its own, and only one can run at a time.
-    const double ordinaryMs = ordinaryFrameMs();
+    const auto& ordinary = ordinaryFrame();
+    if (!ordinary.error.empty()) return state.SkipWithError(ordinary.error.c_str());
     for (auto _ : state) {
-        BenchmarkGame game([] { openStageDirectly(kStage, kSkillSlot); });
-        TimedFrames timed(*game);
-        timed.restartAfterLoadOf("Main");
-        if (!game->runUntil([&] { return hasSettledIn(*game, "Main"); })) return state.SkipWithError("no play came");
-        bot::FieldPlayer(*game, bot::habitsFor(kStage)).playStage(kPlaySeconds);
-        const auto sounds = game->takeSounds();
-        const auto voices = std::ranges::count_if(
-            sounds, [](const std::string& sound) { return sound.find("/Voice/") != std::string::npos; });
-        state.counters["worstFrameMs"] = timed.worstFrame().processor;
-        state.counters["worstFrameWallMs"] = timed.worstFrame().wall;
-        state.counters["ratio"] = timed.worstFrame().processor / ordinaryMs;
-        state.counters["frames"] = timed.frames();
-        state.counters["erased"] = game->play() ? game->play()->erased : 0;
-        state.counters["voices"] = static_cast<double>(voices);
-        state.counters["problems"] = static_cast<double>(takeProblems().size());
-        state.SetLabel("dearest frame: " + timed.dearestState());
-        if (!timed.sawSkill() || voices == 0) state.SkipWithError("the skill or the voices did not come");
+        const auto runs = runApart(kRuns, playWithASkill);
+        if (const auto error = whyNotComparable(runs); !error.empty()) return state.SkipWithError(error.c_str());
+        const auto least = leastOf(runs);
+        const FrameCost& worst = dearest(least);
+        const FrameCost& oneRunWorst = dearest(runs.front().frames);
+        for (const auto& [name, value] : runs.front().counters) state.counters[name] = value;
+        state.counters["worstFrameMs"] = worst.processor;
+        state.counters["worstFrameWallMs"] = std::ranges::max(least, {}, &FrameCost::wall).wall;
+        state.counters["worstFrameAt"] = static_cast<double>(&worst - least.data());
+        state.counters["ratio"] = worst.processor / ordinary.medianMs;
+        state.counters["oneRunWorstFrameMs"] = oneRunWorst.processor;
+        state.counters["oneRunRatio"] = oneRunWorst.processor / ordinary.oneRunMedianMs;
+        state.counters["frames"] = static_cast<double>(least.size());
+        state.SetLabel(fmt::format("dearest frame: {}; in the first run alone: {}", worst.state, oneRunWorst.state));
     }
 }
 
@@ -339,13 +397,15 @@ void everyVoice(benchmark::State& state) {
     }
 }
 
-/// Last, after all the others in this process.
+/// Last, after all the others in this process: the most that it or any of the runs apart held, each of which held
+/// what this process held when it began as well.
 void peakMemory(benchmark::State& state) {
-    for (auto _ : state) {
+    const auto peakOf = [](int who) {
         rusage usage{};
-        ::getrusage(RUSAGE_SELF, &usage);
-        state.counters["peakResidentMB"] = static_cast<double>(usage.ru_maxrss) / 1000;
-    }
+        ::getrusage(who, &usage);
+        return static_cast<double>(usage.ru_maxrss) / 1000;
+    };
+    for (auto _ : state) state.counters["peakResidentMB"] = std::max(peakOf(RUSAGE_SELF), peakOf(RUSAGE_CHILDREN));
 }
 
 BENCHMARK(mainFrameDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
