@@ -255,6 +255,35 @@ TEST_F(Drawing, ALoadDecodesTheScenesPicturesAlsoThoseItsFirstRunsChoose) {
     EXPECT_TRUE(chosen->picture.isDecoded()) << "else the first frame would decode it, on the game's thread";
 }
 
+TEST_F(Drawing, AKeptScenesPicturesOutlastItUntilItsNextLoadButNotThoseItNoLongerHolds) {
+    std::string hubShows = "Icons/heart";
+    std::vector<std::string> loads;
+    const auto layOut = [&](bool keeps, const std::string* shows) {
+        return [&loads, keeps, shows](Object& scene) {
+            if (keeps) Picture::keepSceneForNextVisit();
+            Object& canvas = scene.child("Canvas");
+            canvas.add<Canvas>();
+            const Image& image = canvas.child("Shown").add<Image>({.picture = *shows});
+            loads.push_back(*shows + (image.picture.isDecoded() ? " found decoded" : " to decode"));
+        };
+    };
+    const std::string awayShows = "Icons/star";
+    scenes().defineScene("Hub", layOut(true, &hubShows));
+    scenes().defineScene("Away", layOut(false, &awayShows));
+    const auto visit = [&](const char* scene) {
+        scenes().load(scene);
+        frames(1);
+    };
+    for (const char* scene : {"Hub", "Away", "Hub", "Away"}) visit(scene);
+    hubShows = "Icons/bell";
+    for (const char* scene : {"Hub", "Away"}) visit(scene);
+    hubShows = "Icons/heart";
+    visit("Hub");
+    EXPECT_THAT(loads, ElementsAre("Icons/heart to decode", "Icons/star to decode", "Icons/heart found decoded",
+                                   "Icons/star to decode", "Icons/bell to decode", "Icons/star to decode",
+                                   "Icons/heart to decode"));
+}
+
 TEST_F(Drawing, WipesOnRealTimeAndSignalsEachEnd) {
     clocks().timeScale = 0;
     auto& wipe = canvas().add<ScreenWipe>({.colors = {Color::hex(kRed), Color::hex(kBlue)}});

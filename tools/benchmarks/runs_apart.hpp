@@ -1,10 +1,10 @@
 #pragma once
 
 // Runs of one measurement, each in a process of its own forked from the benchmark's, and the least cost of each frame
-// over them. On a shared machine another tenant's work can slow every draw of a stretch of frames 1.5 to 2.5 times,
-// in processor time too (the caches and the memory bus are shared), and the dearest frame of one run is then that
-// stretch, not the game. Each run starts from the same memory, decoded pictures and drawn letters as the others, so
-// a frame's first-time work counts in every run; a frame slowed by the machine in one run is not slowed in all.
+// over them. On a shared machine every draw of a stretch of frames is now and then 1.5 to 2.5 times slower, in the
+// thread's processor time too, and the dearest frame of one run is then that stretch, not the game. Each run starts
+// from the same memory, decoded pictures and drawn letters as the others, so a frame's first-time work counts in
+// every run; a frame slowed by the machine in one run is seldom slowed in all.
 
 #include <fmt/format.h>
 
@@ -124,7 +124,7 @@ inline std::vector<RunReport> runApart(int count, const std::function<RunReport(
     return reports;
 }
 
-/// The first run's error, or why the runs cannot be set side by side: each must have played the same frames.
+/// The first failed run's error, or why the runs cannot be set side by side: each must have played the same frames.
 inline std::string whyNotComparable(const std::vector<RunReport>& runs) {
     for (const auto& run : runs) {
         if (!run.error.empty()) return run.error;

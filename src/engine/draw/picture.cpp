@@ -66,12 +66,18 @@ struct Picture::Cache : Referable {
     /// would decode one picture after another, and a picture first shown later in the scene would hold up that frame.
     /// This waits for the scene's first runs, which choose some of the pictures that it shows, such as home's office.
     void settle() {
+        const bool keeps = scenes().activeName() == keeper;
+        // What the kept scene held last time and holds no longer goes now.
+        if (keeps) kept.clear();
         releaseUnused();
         std::vector<std::shared_ptr<Source>> waiting;
         for (const auto& [path, source] : byPath) {
             if (source->loader) waiting.push_back(source);
         }
         decode(waiting);
+        if (keeps) {
+            for (const auto& [path, source] : byPath) kept.push_back(source);
+        }
     }
 
     static void decode(const std::vector<std::shared_ptr<Source>>& sources) {
@@ -106,6 +112,9 @@ struct Picture::Cache : Referable {
     }
 
     std::unordered_map<std::string, std::shared_ptr<Source>> byPath;
+    /// The scene whose pictures outlast it, and what it held at its last load.
+    std::string keeper;
+    std::vector<std::shared_ptr<Source>> kept;
 };
 
 Picture::Picture(const std::string& path) {
@@ -133,6 +142,10 @@ bool Picture::exists(const std::string& path) {
 
 void Picture::releaseUnused() {
     std::erase_if(runWide<Cache>().byPath, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void Picture::keepSceneForNextVisit() {
+    runWide<Cache>().keeper = scenes().activeName();
 }
 
 Picture::operator bool() const {

@@ -31,6 +31,10 @@ public:
     static bool exists(const std::string& path);
     /// Frees the resource pictures to which no handle is left. Every scene load does so.
     static void releaseUnused();
+    /// Called while a scene is laid out: what it holds at its load stays decoded after it ends, until its next load,
+    /// which then decodes nothing it held before. For the scene that the player comes back to between all others;
+    /// the last scene to ask is the one kept.
+    static void keepSceneForNextVisit();
 
     /// Not empty, and not known to have failed.
     explicit operator bool() const;

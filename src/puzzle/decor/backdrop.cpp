@@ -10,6 +10,8 @@
 #include "foundation/state/game_system_manager.hpp"
 #include "puzzle/play_manager.hpp"
 
+#include <fmt/format.h>
+
 namespace morvex {
 namespace {
 
@@ -29,8 +31,13 @@ void BackOficeController::EventBackChange() {
 }
 
 void BackOficeController::SetBackOfice() {
-    const auto next = std::ranges::upper_bound(BackOficeStageNum, MasterStageMaster::record().id);
-    parts_.BackOfice.at(next - BackOficeStageNum.begin())->setActive(true);
+    const auto office =
+        std::ranges::upper_bound(BackOficeStageNum, MasterStageMaster::record().id) - BackOficeStageNum.begin();
+    Object& shown = *parts_.BackOfice.at(office);
+    // Each office is a picture of the whole screen; only the one shown is given its picture, so that the scene's load
+    // does not decode the other eight (23 MB).
+    shown.get<Sprite>()->picture = Picture(fmt::format("Offices/Office_{}", office + 1));
+    shown.setActive(true);
 }
 
 void BG_scroll::update() {

@@ -1,6 +1,7 @@
 #include "scenes/home/home_scene.hpp"
 
 #include "backend/coins/coin_views.hpp"
+#include "engine/draw/picture.hpp"
 #include "engine/files/settings.hpp"
 #include "foundation/audio/scene_sound.hpp"
 #include "foundation/common.hpp"
@@ -162,6 +163,9 @@ void bindButtons(const HomeButtons& buttons, HomeSystemManager& manager, HomeSel
 } // namespace
 
 void layOutHome(Object& scene) {
+    // Home comes between every play and every other scene: decoding its 16 MB of pictures at each visit held up its
+    // load for 25 to 30 ms of wall time.
+    Picture::keepSceneForNextVisit();
     addSceneSound(scene);
     VideoAdController& adverts = addVideoAdvert(scene);
     addDecor(scene);

@@ -37,7 +37,7 @@ void addOffices(Object& backdrop, Object& controllers) {
     BackOficeController::Setup offices{.EventBackOfice = addSprite(backdrop, "EventBackOfice", {}, {"Background"})};
     for (int number = 1; Ref<Object> & office : offices.BackOfice) {
         const std::string name = fmt::format("Office_{}", number++);
-        office = addSprite(backdrop, name, "Offices/" + name, {"Background"}).object();
+        office = addSprite(backdrop, name, {}, {"Background"}).object();
     }
     controllers.add<BackOficeController>(offices);
 }
