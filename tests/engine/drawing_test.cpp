@@ -6,6 +6,10 @@
 #include "engine/ui/screen_wipe.hpp"
 #include "support/engine_test.hpp"
 
+#include <SDL_image.h>
+
+#include <array>
+
 namespace morvex {
 namespace {
 
@@ -211,6 +215,48 @@ TEST_F(Drawing, DrawsATranslucentLineEvenlyWithRoundJoins) {
         {.width = 40, .color = Color{}.withAlpha(0.5f), .points = {{-100, 0}, {0, 0}, {0, 0}, {0, 100}}});
     for (const Vec2 point : {Vec2{-50, 0}, {-5, 5}, {10, -10}, {0, 115}}) EXPECT_EQ(at(point), 0x808080u);
     EXPECT_EQ(at({18, -18}), kBlack);
+}
+
+TEST_F(Drawing, DecodesPicturesOfEveryKindOfPixelPremultiplied) {
+    // A red and a blue at half its strength, of each kind of pixel that a picture file may hold.
+    const auto saved = [&](Uint32 format) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, SDL_BITSPERPIXEL(format), format);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 255, 128));
+        SDL_Rect first{0, 0, 1, 1};
+        SDL_FillRect(surface, &first, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+        const auto file = profile.path() / "kind.png";
+        IMG_SavePNG(surface, file.string().c_str());
+        SDL_FreeSurface(surface);
+        return *readFile(file);
+    };
+    // The same with a palette whose second colour is half clear, as drawing programs save few colours.
+    constexpr std::string_view kIndexed(
+        "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x01\x01\x03\0\0\0\xce\xec\xed\xc9\0\0\0\x06PLTE\xff\0\0\0\0"
+        "\xff"
+        "\x6c\xa1\xfd\x8e\0\0\0\x02tRNS\xff\x80\x08\x0f\xb3\x6a\0\0\0\x0aIDATx\x9c\x63\x70\0\0\0\x42\0\x41\x29\x37\xf4"
+        "\xef\0\0\0\0IEND\xae\x42\x60\x82",
+        99);
+    // Without a palette's clear colours, where an indexed picture stays indexed when it is read.
+    const auto indexedBmp = [&] {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
+        const std::array colours{SDL_Color{255, 0, 0, 255}, SDL_Color{0, 0, 255, 255}};
+        SDL_SetPaletteColors(surface->format->palette, colours.data(), 0, 2);
+        static_cast<Uint8*>(surface->pixels)[1] = 1;
+        const auto file = profile.path() / "kind.bmp";
+        SDL_SaveBMP(surface, file.string().c_str());
+        SDL_FreeSurface(surface);
+        return *readFile(file);
+    };
+    const auto halfBlue = 128u * 0x01000000u + 128u;
+    for (const auto& [kind, bytes, blue] : {std::tuple{"RGBA", saved(SDL_PIXELFORMAT_RGBA32), halfBlue},
+                                            {"indexed", std::string(kIndexed), halfBlue},
+                                            {"RGB", saved(SDL_PIXELFORMAT_RGB24), 0xff0000ffu},
+                                            {"indexed BMP", indexedBmp(), 0xff0000ffu}}) {
+        const auto bitmap = Bitmap::decode(bytes);
+        ASSERT_TRUE(bitmap) << kind;
+        EXPECT_EQ(bitmap->row(0)[0], 0xffff0000u) << kind;
+        EXPECT_EQ(bitmap->row(0)[1], blue) << kind;
+    }
 }
 
 TEST_F(Drawing, ReportsAMissingPictureAndLetsALoaderFailQuietly) {

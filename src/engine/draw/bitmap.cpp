@@ -39,8 +39,17 @@ Bitmap::Bitmap(int width, int height)
     : width_(width), height_(height), pixels_(std::make_unique<std::uint32_t[]>(std::size_t(width) * height)) {}
 
 Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
-    const Surface plain(orThrow(SDL_ConvertSurfaceFormat(&surface, kFormat, 0), "Cannot convert a picture"));
-    SDL_PremultiplyAlpha(width_, height_, kFormat, plain->pixels, plain->pitch, kFormat, row(0), width_ * 4);
+    // Straight from the decoder's format into the pixels, and premultiplied where they are: a converted copy between
+    // them took as much memory again, 26 MB for the largest pictures. An indexed picture goes by way of a copy.
+    if (SDL_ConvertPixels(width_, height_, surface.format->format, surface.pixels, surface.pitch, kFormat, row(0),
+                          width_ * 4) != 0) {
+        const Surface plain(orThrow(SDL_ConvertSurfaceFormat(&surface, kFormat, 0), "Cannot convert a picture"));
+        for (int y = 0; y < height_; ++y) {
+            const auto* from = static_cast<const std::uint32_t*>(plain->pixels) + std::ptrdiff_t{y} * plain->pitch / 4;
+            std::copy(from, from + width_, row(y));
+        }
+    }
+    SDL_PremultiplyAlpha(width_, height_, kFormat, row(0), width_ * 4, kFormat, row(0), width_ * 4);
     opaque_ = std::all_of(row(0), row(height_), [](std::uint32_t pixel) { return pixel >= kOpaque; });
     white_ =
         std::all_of(row(0), row(height_), [](std::uint32_t pixel) { return pixel == (pixel >> 24) * 0x01010101u; });
