@@ -21,9 +21,8 @@ from pathlib import Path
 SERVER_HOST = "127.0.0.1"
 
 
-def post(port, body, source="127.0.0.1", timeout=30):
+def post_bytes(port, data, source="127.0.0.1", timeout=30):
     with socket.create_connection((SERVER_HOST, port), timeout=timeout, source_address=(source, 0)) as peer:
-        data = json.dumps(body).encode()
         peer.sendall(b"POST /call HTTP/1.1\r\nHost: trial\r\nContent-Type: application/json\r\n"
                      b"Content-Length: %d\r\n\r\n%s" % (len(data), data))
         heard = b""
@@ -31,6 +30,21 @@ def post(port, body, source="127.0.0.1", timeout=30):
             heard += chunk
     head, _, answer = heard.partition(b"\r\n\r\n")
     return json.loads(answer) if answer else {"code": None}
+
+
+def post(port, body, source="127.0.0.1", timeout=30):
+    return post_bytes(port, json.dumps(body).encode(), source, timeout)
+
+
+def log_in(port, device, source):
+    return post(port, {"operation": "LoginWithDevice", "arguments": {"deviceId": device, "createAccount": True}},
+                source)["result"]
+
+
+def register(port, login, email, source, username=None):
+    return post(port, {"operation": "AddUsernamePassword", "token": login["token"],
+                       "arguments": {"username": username or login["playerId"], "email": email,
+                                     "password": "open sesame"}}, source).get("code")
 
 
 def timed(call):
@@ -126,6 +140,88 @@ def password_flood(port, connections=70, rounds=3):
     return took, codes
 
 
+def nested_brackets(port, server, connections=8, rounds=3):
+    """Each connection posts a whole request's worth of brackets, a few times over."""
+    half = 1 << 19
+    body = b"[" * half + b"]" * half
+    before = rss_mb(server)
+    codes = {}
+    lock = threading.Lock()
+
+    def nest():
+        for _ in range(rounds):
+            code = post_bytes(port, body, "127.0.6.1").get("code")
+            with lock:
+                codes[code] = codes.get(code, 0) + 1
+
+    threads = [threading.Thread(target=nest) for _ in range(connections)]
+    for thread in threads:
+        thread.start()
+    worst = 0.0
+    while any(thread.is_alive() for thread in threads):
+        _, took = timed(lambda: ordinary(port, "127.0.6.2"))
+        worst = max(worst, took)
+        time.sleep(0.02)
+    for thread in threads:
+        thread.join()
+    return before, peak_mb(server), rss_mb(server), worst, codes
+
+
+def password_hog(port, registered, connections=4, seconds=5, victims=4, logins=20):
+    """One address keeps the password checks busy, on a free account registering a name not its own or on its own
+    account logging itself in rightly, while players at other addresses log in with their right passwords."""
+    block, tag = 10 + registered, int(registered)
+    hog = log_in(port, f"hog {tag}", f"127.0.{block}.1")
+    players = [log_in(port, f"player {tag} {n}", f"127.0.{block}.2") for n in range(victims)]
+    for n, player in enumerate(players):
+        register(port, player, f"player.{tag}.{n}@example.com", f"127.0.{block}.2")
+    if registered:
+        register(port, hog, f"hog.{tag}@example.com", f"127.0.{block}.1")
+        attack = {"operation": "LoginWithEmailAddress",
+                  "arguments": {"email": f"hog.{tag}@example.com", "password": "open sesame"}}
+    else:
+        attack = {"operation": "AddUsernamePassword", "token": hog["token"],
+                  "arguments": {"username": players[0]["playerId"], "email": "hog@example.com",
+                                "password": "open sesame"}}
+    codes = {}
+    lock = threading.Lock()
+    stop = time.monotonic() + seconds
+
+    def hammer():
+        while time.monotonic() < stop:
+            code = post(port, attack, f"127.0.{block}.1").get("code")
+            with lock:
+                codes[code] = codes.get(code, 0) + 1
+            time.sleep(0.005)  # spares the ports; a check takes twenty times as long
+
+    threads = [threading.Thread(target=hammer) for _ in range(connections)]
+    for thread in threads:
+        thread.start()
+    time.sleep(0.2)
+    served = 0
+    for n in range(logins):
+        answer = post(port, {"operation": "LoginWithEmailAddress",
+                             "arguments": {"email": f"player.{tag}.{n % victims}@example.com",
+                                           "password": "open sesame"}}, f"127.0.{block + 2}.{n + 1}")
+        served += answer.get("code") == 0
+        time.sleep((seconds - 0.5) / logins)
+    for thread in threads:
+        thread.join()
+    return served, logins, codes
+
+
+def blank_names(port):
+    player = log_in(port, "namer", "127.0.14.1")
+    blank = ["   ", "\u3164" * 3, "ab\u2028cd", "aoi\u2029", "\u3000" * 3, "\u2800" * 3, "\u115f\u1160\uffa0"]
+    shown = ["あおい", "山田 花子", "Aoi Ren"]
+
+    def taken(names):
+        return sum(post(port, {"operation": "UpdateDisplayName", "token": player["token"],
+                               "arguments": {"displayName": name}}, "127.0.14.1").get("code") == 0 for name in names)
+
+    return taken(blank), len(blank), taken(shown), len(shown)
+
+
 def call_id_flood(port, folder, calls=32):
     login = post(port, {"operation": "LoginWithDevice",
                         "arguments": {"deviceId": "trial device", "createAccount": True}}, "127.0.4.1")
@@ -166,15 +262,24 @@ def main():
             print(f"many headers: {sent} MB of 400 taken, peak {peak_mb(server):.0f} MB, now {rss_mb(server):.0f} MB")
             sent = header_flood(port, server, b"a", 200)
             print(f"one long header line: {sent} MB of 200 taken, peak {peak_mb(server):.0f} MB")
+            before, peak, after, took, codes = nested_brackets(port, server)
+            print(f"1 MB of nested brackets on 8 connections, 3 each: {before:.0f} MB before, peak {peak:.0f} MB, "
+                  f"{after:.0f} MB after; an ordinary call took at most {took:.3f} s; answers {codes}")
             held, worst = slow_connections(port)
             print(f"20 slow connections from one address: {held} held; an ordinary call took at most {worst:.3f} s")
             took, codes = password_flood(port)
             print(f"70 password guessers: an ordinary call took {took:.3f} s; answers {codes}")
+            for registered, what in ((False, "registering a name not its own"), (True, "logging itself in")):
+                served, tries, codes = password_hog(port, registered)
+                print(f"one address on 4 connections {what}: {served} of {tries} right logins from other addresses "
+                      f"served; its answers {codes}")
             stored, grown, took = call_id_flood(port, folder)
             print(f"32 reads with new call ids after a 60 kB save (code {stored}): file grew {grown:.2f} MB in "
                   f"{took:.2f} s")
             made, took = new_accounts(port)
             print(f"500 new accounts from one address: {made} made in {took:.2f} s")
+            blank, of_blank, shown, of_shown = blank_names(port)
+            print(f"names: {blank} of {of_blank} blank or line-breaking ones taken, {shown} of {of_shown} others")
             print(f"ordinary call afterwards: code {ordinary(port).get('code')}; peak {peak_mb(server):.0f} MB")
         finally:
             server.kill()

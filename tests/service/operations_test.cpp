@@ -43,6 +43,12 @@ Json registration(const Player& player, const std::string& email, const std::str
     return {{"username", player.id}, {"email", email}, {"password", password}};
 }
 
+/// A request of that many levels, the outermost object one of them.
+std::string nested(int levels) {
+    const auto arrays = static_cast<std::size_t>(levels - 1);
+    return R"({"operation": "Nothing", "deep": )" + std::string(arrays, '[') + std::string(arrays, ']') + "}";
+}
+
 std::vector<std::string> playersOn(const Json& board) {
     std::vector<std::string> players;
     for (const Json& entry : board.at("leaderboard")) players.push_back(entry.at("playerId"));
@@ -63,7 +69,8 @@ TEST_P(Operations, ADeviceKeepsItsAccountAndOnlyTheCreatingLoginIsNew) {
 }
 
 TEST_P(Operations, AnAccountMovesToAnotherDeviceAndNoSecretIsStoredInTheClear) {
-    aoi.call("AddUsernamePassword", registration(aoi, "aoi@example.com"));
+    aoi.call("AddUsernamePassword", registration(aoi, "aoi@example.com"), "register");
+    aoi.call("AddUsernamePassword", registration(aoi, "aoi@example.com"), "register"); // its answer had been lost
     EXPECT_EQ(aoi.attempt("AddUsernamePassword", registration(aoi, "b@example.com")), AccountAlreadyRegistered);
     EXPECT_EQ(ren.attempt("AddUsernamePassword", registration(ren, "AOI@example.com")), EmailAddressNotAvailable);
     EXPECT_EQ(ren.attempt("LoginWithEmailAddress", registration(ren, "aoi@example.com", "open barley")),
@@ -90,6 +97,13 @@ TEST_P(Operations, DisplayNamesAreUnique) {
     aoi.call("UpdateDisplayName", name);
     EXPECT_EQ(ren.attempt("UpdateDisplayName", name), NameNotAvailable);
     EXPECT_EQ(ren.call("GetPlayerProfile", {{"playerId", aoi.id}}), name);
+}
+
+TEST_P(Operations, EveryNameThatTheNameEntryMakesIsTaken) {
+    // The entry takes any characters but controls; these show, on one line, with spaces inside or at an end.
+    for (const char* name :
+         {"あおい", "山田花子", "ｱｵｲ", "ー～♪★", "Aoi Ren", "あ　い", "　あおい", "aoi😀", "1234567890"})
+        EXPECT_EQ(aoi.call("UpdateDisplayName", {{"displayName", name}})["displayName"], name);
 }
 
 TEST_P(Operations, APlayerReachesOnlyTheirOwnPrivateDataAndItems) {
@@ -242,6 +256,12 @@ TEST_P(Operations, BadInputGetsItsCodeAndChangesNothing) {
         {"UpdateDisplayName", {{"displayName", "ao\u00adi"}}, InvalidParams},
         {"UpdateDisplayName", {{"displayName", "aoi\U000e0041"}}, InvalidParams},
         {"UpdateDisplayName", {{"displayName", "\ufeffaoi"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "   "}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "\u3164\u3164\u3164"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", " \u00a0\u3000\u2800\u115f\u1160\uffa0\u2003"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "\ufe0f\ufe0f\ufe0f"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "ab\u2028cd"}}, InvalidParams},
+        {"UpdateDisplayName", {{"displayName", "aoi\u2029"}}, InvalidParams},
         {"AddUsernamePassword", registration(aoi, "aoi at example.com"), InvalidEmailAddress},
         {"AddUsernamePassword", registration(aoi, "aoi@example.com", "short"), InvalidPassword},
         {"UpdateUserData", save({{"a", "fine"}, {"b", std::string(300'000, 'x')}}), DataLimitExceeded},
@@ -254,6 +274,8 @@ TEST_P(Operations, BadInputGetsItsCodeAndChangesNothing) {
         {R"({"operation": )", MalformedRequest},
         {"{\"operation\": \"\xff\"}", MalformedRequest},
         {std::string(200'000, '[') + std::string(200'000, ']'), MalformedRequest},
+        {nested(64), UnknownOperation},
+        {nested(65), MalformedRequest},
         {std::string(kMaxRequestBytes + 1, ' '), RequestTooLarge},
     };
 

@@ -2,6 +2,7 @@
 // another machine would.
 
 #include "service/client/client.hpp"
+#include "service/protocol.hpp"
 #include "service/test_data.hpp"
 #include "support/server_process.hpp"
 #include "support/service_player.hpp"
@@ -217,6 +218,68 @@ TEST_F(Withstanding, AGuesserIsStoppedForAWhile) {
     EXPECT_EQ(logIn(*server, "127.0.4.20", "ren@example.com", "open barley"), TooManyRequests) << "the address waits";
 }
 
+TEST_F(Withstanding, OneAddressCantHoldThePasswordChecksFromAnother) {
+    for (const bool registered : {false, true}) {
+        SCOPED_TRACE(registered ? "logging itself in" : "registering with a name not its own");
+        const auto server = start();
+        auto transport = openTransport(server->address(), "");
+        const Player hog(*transport, "device of hog"), aoi(*transport, "device of aoi"),
+            ren(*transport, "device of ren");
+        for (const Player* player : {&aoi, &ren})
+            player->call(
+                "AddUsernamePassword",
+                {{"username", player->id}, {"email", player->id + "@example.com"}, {"password", "open sesame"}});
+        const Json credentials = {{"email", "hog@example.com"}, {"password", "open sesame"}};
+        Json registration = credentials;
+        registration["username"] = registered ? hog.id : aoi.id;
+        Json attack = {{"operation", "AddUsernamePassword"}, {"token", hog.token}, {"arguments", registration}};
+        if (registered) {
+            hog.call("AddUsernamePassword", registration);
+            attack = {{"operation", "LoginWithEmailAddress"}, {"arguments", credentials}};
+        }
+
+        std::atomic<int> answered = 0;
+        std::atomic<bool> done = false;
+        std::vector<std::jthread> hogs;
+        for (int connection = 0; connection < 4; ++connection) {
+            hogs.emplace_back([&] {
+                for (; !done; ++answered) {
+                    call(*server, "127.0.5.1", attack);
+                    std::this_thread::sleep_for(5ms); // enough to spare the ports, too little to free a check
+                }
+            });
+        }
+        while (answered < 4) std::this_thread::sleep_for(1ms);
+        int served = 0;
+        for (int login = 0; login < 10; ++login) {
+            const Player& player = login % 2 ? aoi : ren;
+            served += logIn(*server, fmt::format("127.0.5.{}", login + 10), player.id + "@example.com",
+                            "open sesame") == Success;
+        }
+        done = true;
+        hogs.clear();
+        EXPECT_GE(served, 9) << answered << " calls of the hog answered";
+    }
+}
+
+TEST_F(Withstanding, DeepNestingIsRefusedBeforeItTakesMemory) {
+    const auto server = start();
+    const std::string body = std::string(kMaxRequestBytes / 2, '[') + std::string(kMaxRequestBytes / 2, ']');
+    const std::string request =
+        fmt::format("POST /call HTTP/1.1\r\nHost: morvex\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    const int before = peakMegabytes(*server);
+    std::vector<std::unique_ptr<Peer>> peers;
+    // As many as the server answers at once: a server that built their trees would hold them all together. More would
+    // only add their bodies, which it must read, and twice over under the address sanitizer.
+    for (int connection = 0; connection < 4; ++connection) {
+        peers.push_back(std::make_unique<Peer>(*server, "127.0.6.1"));
+        EXPECT_TRUE(peers.back()->send(request));
+    }
+    for (auto& peer : peers) EXPECT_TRUE(peer->hear().ends_with(errorAnswer(MalformedRequest)));
+    EXPECT_LT(peakMegabytes(*server) - before, 32);
+    EXPECT_EQ(logIn(*server, "127.0.6.2", "device"), Success);
+}
+
 TEST_F(Withstanding, ATokenServesThirtyDaysAndNotBeyondAPasswordAddedAfterIt) {
     auto server = start();
     auto transport = openTransport(server->address(), "");
@@ -254,6 +317,7 @@ TEST(Server, SpeaksInTheClearOnlyOnTheLoopbackUnlessTold) {
         EXPECT_TRUE(refusal.starts_with("morvex-server: ")) << refusal;
         EXPECT_NE(refusal.find("--cert"), refusal.npos) << refusal;
         EXPECT_NE(refusal.find("--plain-beyond-loopback"), refusal.npos) << refusal;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "db")) << "made before the refusal";
     }
     EXPECT_NO_THROW(ServerProcess(folder.path() / "db", {"--data", kTestData, "--host", "127.0.0.2"}));
 }

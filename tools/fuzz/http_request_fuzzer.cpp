@@ -18,9 +18,9 @@ namespace {
 
 struct Server {
     GameService service{":memory:", Content::load(morvex::dataPath())};
-    HttpServer http{service, {.port = 0}};
+    HttpServer http{{.port = 0}};
     int port = std::stoi(http.address().substr(http.address().rfind(':') + 1));
-    std::thread thread{[this] { http.serve(); }};
+    std::thread thread{[this] { http.serve(service); }};
 };
 
 void sendAndHear(int port, std::string_view bytes) {

@@ -19,7 +19,7 @@ int main(int argc, char** argv) try {
     ServerOptions options;
     Limits limits;
     auto& connections = options.limits;
-    int requestMs = static_cast<int>(connections.requestTime.count()), failuresKeptS = 0;
+    int requestMs = static_cast<int>(connections.requestTime.count()), countedS = 0;
 
     CLI::App app("Shares Morvex's accounts, saves and rankings between devices.", "morvex-server");
     app.set_version_flag("--version", "morvex-server " MORVEX_VERSION);
@@ -41,22 +41,27 @@ int main(int argc, char** argv) try {
     limit("--connections", connections.connections, "Connections open at once");
     limit("--connections-per-address", connections.connectionsPerAddress, "Connections open at once from one address");
     limit("--accounts-per-minute", limits.accountsPerAddressPerMinute, "Accounts made from one address in a minute");
+    limit("--password-checks-per-address", limits.passwordChecksPerAddress,
+          "Passwords checked for one address, right or wrong, before it waits");
+    limit("--password-checks-per-account", limits.passwordChecksPerHolder,
+          "Passwords checked for one e-mail address or account, right or wrong, before it waits");
     limit("--password-failures-per-address", limits.passwordFailuresPerAddress,
           "Wrong passwords from one address before it waits");
     limit("--password-failures-per-email", limits.passwordFailuresPerEmail,
           "Wrong passwords for one e-mail address before it waits");
-    failuresKeptS = static_cast<int>(limits.failuresKept.count());
-    limit("--password-wait-s", failuresKeptS, "How long a wrong password counts, in seconds");
-    limit("--password-checks", limits.passwordChecksAtOnce, "Passwords checked at once");
+    countedS = static_cast<int>(limits.passwordsCounted.count());
+    limit("--password-wait-s", countedS, "How long a password check or a wrong one counts, in seconds");
+    limit("--password-checks", limits.passwordChecksAtOnce,
+          "Passwords checked at once, half of them at most for one address");
     CLI11_PARSE(app, argc, argv);
     connections.requestTime = std::chrono::milliseconds(requestMs);
-    limits.failuresKept = std::chrono::seconds(failuresKeptS);
+    limits.passwordsCounted = std::chrono::seconds(countedS);
 
+    HttpServer server(options); // first, so that a refused address or certificate leaves no file behind
     GameService service(database, Content::load(dataFolder), {}, limits);
-    HttpServer server(service, options);
     fmt::print("listening on {}\n", server.address());
     std::fflush(stdout);
-    server.serve();
+    server.serve(service);
 } catch (const std::exception& error) {
     fmt::print(stderr, "morvex-server: {}\n", error.what());
     return 1;

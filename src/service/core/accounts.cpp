@@ -1,5 +1,6 @@
 #include "service/core/call.hpp"
 #include "service/core/guard.hpp"
+#include "service/core/names.hpp"
 #include "service/core/secrets.hpp"
 #include "service/protocol.hpp"
 
@@ -14,35 +15,6 @@ constexpr std::size_t kMinPasswordLength = 8, kMaxPasswordLength = 100;
 // A whole save of the game takes under 5 kB: this leaves it room to grow and keeps a player from filling the disk.
 constexpr std::size_t kMaxDataBytes = 64 << 10;
 constexpr int kMaxKeysPerAccount = 32;
-
-/// Unicode's controls and format characters (general categories Cc and Cf, Unicode 15): they are unseen, so a name
-/// with them could pass for another, or turn the text after it around.
-bool isHidden(char32_t code) {
-    static constexpr std::pair<char32_t, char32_t> kRanges[] = {
-        {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
-        {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
-        {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
-        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
-        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
-    };
-    return std::ranges::any_of(kRanges,
-                               [code](const auto& range) { return code >= range.first && code <= range.second; });
-}
-
-/// Of valid UTF-8, which the JSON parser has made sure of.
-bool isPlainText(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : 3;
-        if (at + extra >= text.size()) return false;
-        char32_t code = extra == 0 ? lead : lead & (0x3f >> extra);
-        for (int byte = 1; byte <= extra; ++byte)
-            code = code << 6 | (static_cast<unsigned char>(text[at + byte]) & 0x3f);
-        if (isHidden(code)) return false;
-        at += 1 + extra;
-    }
-    return true;
-}
 
 bool isEmailAddress(std::string_view text) {
     const auto at = text.find('@'), dot = text.rfind('.');
@@ -69,8 +41,55 @@ void link(Call& call, const std::string& device) {
     call.store.run("REPLACE INTO devices (fingerprint, account) VALUES (?, ?)", device, call.account);
 }
 
-std::string playerIdOf(Call& call, AccountId account) {
-    return *call.store.text("SELECT player_id FROM accounts WHERE id = ?", account);
+std::string playerIdOf(Store& store, AccountId account) {
+    return *store.text("SELECT player_id FROM accounts WHERE id = ?", account);
+}
+
+/// All that a registration needs but the password's hash, cheap to learn: it is asked before the hashing, so that a
+/// registration that will be refused hashes nothing, and again within the call's transaction.
+void requireRegistrable(Store& store, AccountId account, const Arguments& arguments) {
+    const std::string email = arguments.text("email", kMaxCredentialBytes);
+    require(isEmailAddress(email), ErrorCode::InvalidEmailAddress);
+    require(isPasswordLength(arguments.text("password", kMaxCredentialBytes)), ErrorCode::InvalidPassword);
+    require(arguments.text("username") == playerIdOf(store, account));
+    require(!store.text("SELECT email FROM accounts WHERE id = ?", account), ErrorCode::AccountAlreadyRegistered);
+    require(!store.number("SELECT id FROM accounts WHERE email = ?", email), ErrorCode::EmailAddressNotAvailable);
+}
+
+template <class Work>
+auto underLock(const Outside& outside, const Work& work) {
+    const std::scoped_lock lock(outside.storeLock);
+    return work();
+}
+
+/// The new password's hash, or nothing if the call will be refused: the call then tells why, or gives the answer
+/// that its earlier try got.
+std::string prepareRegistration(const Arguments& request, const Outside& outside) {
+    const auto registrant = underLock(outside, [&]() -> std::optional<AccountId> {
+        try {
+            const AccountId account = authenticate(outside.store, request.textOrEmpty("token"), outside.now).account;
+            requireRegistrable(outside.store, account, Arguments(request["arguments"]));
+            return account;
+        } catch (const Refusal&) {
+            return std::nullopt;
+        }
+    });
+    if (!registrant) return {};
+    const Guard::Check check(outside.guard, outside.peer, Guard::accountHolder(*registrant), outside.now);
+    return hashPassword(Arguments(request["arguments"]).text("password", kMaxCredentialBytes));
+}
+
+/// The stored hash that the password matches, or nothing.
+std::string prepareLogin(const Arguments& arguments, const Outside& outside) {
+    const std::string email = arguments.text("email", kMaxCredentialBytes);
+    const std::string password = arguments.text("password", kMaxCredentialBytes);
+    if (!isEmailAddress(email)) return {}; // the call refuses
+    Guard::Check check(outside.guard, outside.peer, Guard::emailHolder(email), outside.now);
+    const auto stored = underLock(
+        outside, [&] { return outside.store.text("SELECT password_hash FROM accounts WHERE email = ?", email); });
+    if (passwordMatches(password, stored.value_or(""))) return *stored;
+    check.passwordWasWrong();
+    return {};
 }
 
 void createAccount(Call& call, const std::string& device) {
@@ -90,7 +109,7 @@ Json logIn(Call& call, bool newlyCreated) {
                    call.account, kTokensKept);
     call.store.run("DELETE FROM tokens WHERE account = ? AND issued <= ?", call.account,
                    (call.now - kTokenLifetime).time_since_epoch().count());
-    return {{"token", token}, {"playerId", playerIdOf(call, call.account)}, {"newlyCreated", newlyCreated}};
+    return {{"token", token}, {"playerId", playerIdOf(call.store, call.account)}, {"newlyCreated", newlyCreated}};
 }
 
 } // namespace
@@ -109,28 +128,8 @@ Json loginWithDevice(Call& call, const Arguments& arguments) {
 
 std::string preparePassword(const Arguments& request, Outside outside) {
     const std::string operation = request.textOrEmpty("operation");
-    const bool registering = operation == "AddUsernamePassword";
-    if (!registering && operation != "LoginWithEmailAddress") return {};
-    const Arguments arguments(request["arguments"]);
-    const std::string email = arguments.text("email", kMaxCredentialBytes);
-    const std::string password = arguments.text("password", kMaxCredentialBytes);
-    if (!isEmailAddress(email) || (registering && !isPasswordLength(password))) return {}; // the call refuses
-    const auto locked = [&](const auto& work) {
-        const std::scoped_lock lock(outside.storeLock);
-        return work();
-    };
-
-    if (registering) {
-        locked([&] { return authenticate(outside.store, request.textOrEmpty("token"), outside.now); });
-        const Guard::Slot slot(outside.guard);
-        return hashPassword(password);
-    }
-    outside.guard.admitPasswordFor(outside.peer, email, outside.now);
-    const Guard::Slot slot(outside.guard);
-    const auto stored =
-        locked([&] { return outside.store.text("SELECT password_hash FROM accounts WHERE email = ?", email); });
-    if (passwordMatches(password, stored.value_or(""))) return *stored;
-    outside.guard.notePasswordFailure(outside.peer, email, outside.now);
+    if (operation == "AddUsernamePassword") return prepareRegistration(request, outside);
+    if (operation == "LoginWithEmailAddress") return prepareLogin(Arguments(request["arguments"]), outside);
     return {};
 }
 
@@ -153,16 +152,10 @@ Json linkDevice(Call& call, const Arguments& arguments) {
 }
 
 Json addUsernamePassword(Call& call, const Arguments& arguments) {
-    const std::string email = arguments.text("email", kMaxCredentialBytes);
-    const std::string password = arguments.text("password", kMaxCredentialBytes);
-    require(isEmailAddress(email), ErrorCode::InvalidEmailAddress);
-    require(isPasswordLength(password), ErrorCode::InvalidPassword);
-    require(arguments.text("username") == playerIdOf(call, call.account));
-    require(!call.store.text("SELECT email FROM accounts WHERE id = ?", call.account),
-            ErrorCode::AccountAlreadyRegistered);
-    require(!call.store.number("SELECT id FROM accounts WHERE email = ?", email), ErrorCode::EmailAddressNotAvailable);
+    requireRegistrable(call.store, call.account, arguments);
     require(!call.password.empty(), ErrorCode::StorageFailure); // preparePassword made it
-    call.store.run("UPDATE accounts SET email = ?, password_hash = ? WHERE id = ?", email, call.password, call.account);
+    call.store.run("UPDATE accounts SET email = ?, password_hash = ? WHERE id = ?",
+                   arguments.text("email", kMaxCredentialBytes), call.password, call.account);
     // Whoever held a token of the account before it had a password holds it no longer.
     call.store.run("DELETE FROM tokens WHERE account = ? AND id != ?", call.account, call.token);
     return Json::object();
@@ -175,7 +168,7 @@ Json getPlayerProfile(Call& call, const Arguments& arguments) {
 
 Json updateDisplayName(Call& call, const Arguments& arguments) {
     const std::string name = arguments.text("displayName");
-    require(hasNameLength(name) && isPlainText(name));
+    require(hasNameLength(name) && isShowableName(name));
     require(!call.store.number("SELECT id FROM accounts WHERE display_name = ? AND id != ?", name, call.account),
             ErrorCode::NameNotAvailable);
     call.store.run("UPDATE accounts SET display_name = ? WHERE id = ?", name, call.account);

@@ -99,7 +99,8 @@ struct Outside {
 };
 
 /// The slow half of a call that carries a password, run before the service's lock is taken: the hash of a new
-/// password, or the stored hash that the password was found to match. Empty for other calls and wrong passwords.
+/// password, or the stored hash that the password was found to match. Empty for other calls, for wrong passwords and
+/// for registrations that will be refused, which hash nothing.
 std::string preparePassword(const Arguments& request, Outside outside);
 
 // accounts.cpp

@@ -49,6 +49,18 @@ const std::map<std::string, Operation*> kPlayerOperations = {
     {"ExecuteServerScript", executeServerScript},
 };
 
+/// The game's requests nest a few levels. A deeper one is refused as soon as the parser reaches the level, before
+/// more of its tree is built: a megabyte of brackets would grow to many times its size.
+Json parseRequest(std::string_view text) {
+    constexpr int kMostLevels = 64;
+    const auto shallow = [](int depth, Json::parse_event_t event, Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        require(!opens || depth < kMostLevels, ErrorCode::MalformedRequest); // `depth` counts the levels around it
+        return true;
+    };
+    return Json::parse(text, shallow, /*allow_exceptions=*/false);
+}
+
 std::string successAnswer(Json result) {
     return Json{{"code", ErrorCode::Success}, {"result", std::move(result)}}.dump();
 }
@@ -102,7 +114,7 @@ std::string GameService::answer(std::string_view request, const std::string& pee
 
 std::string GameService::transact(std::string_view text, const std::string& peer) {
     require(text.size() <= kMaxRequestBytes, ErrorCode::RequestTooLarge);
-    const Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json parsed = parseRequest(text);
     require(parsed.is_object(), ErrorCode::MalformedRequest);
     const Arguments request(parsed);
     const auto now = std::chrono::floor<std::chrono::seconds>(sources_.wallClock());

@@ -18,10 +18,14 @@ class Guard;
 /// own process comes from no address, and only the e-mail limits hold for it.
 struct Limits {
     int accountsPerAddressPerMinute = 10;
+    /// Passwords checked, right or wrong. A player checks one to register and one to move to another device.
+    int passwordChecksPerAddress = 30;
+    int passwordChecksPerHolder = 10; ///< For one e-mail address logged in to, or one account that registers.
     int passwordFailuresPerAddress = 20;
     int passwordFailuresPerEmail = 5;
-    /// How long a failure counts, and how long a refused address or e-mail waits.
-    std::chrono::seconds failuresKept{15 * 60};
+    /// How long a check or a failure counts, and so how long a refused address or e-mail waits at most.
+    std::chrono::seconds passwordsCounted{15 * 60};
+    /// One address takes half of them at most.
     int passwordChecksAtOnce = 2;
 };
 

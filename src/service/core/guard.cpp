@@ -24,37 +24,52 @@ void Guard::admitNewAccount(const std::string& address, Clock::time_point now) {
     accounts_.add(address, now);
 }
 
-void Guard::admitPasswordFor(const std::string& address, const std::string& email, Clock::time_point now) {
-    const std::scoped_lock lock(mutex_);
-    require(emailFailures_.count(emailKey(email), now, limits_.failuresKept) < limits_.passwordFailuresPerEmail,
-            ErrorCode::TooManyRequests);
-    require(address.empty() ||
-                addressFailures_.count(address, now, limits_.failuresKept) < limits_.passwordFailuresPerAddress,
-            ErrorCode::TooManyRequests);
+Guard::Check::Check(Guard& guard, const std::string& address, std::string holder, Clock::time_point now)
+    : guard_(guard), address_(address), holder_(std::move(holder)), now_(now) {
+    const std::scoped_lock lock(guard_.mutex_);
+    guard_.admit(address_, holder_, now_);
+    guard_.holderChecks_.add(holder_, now_);
+    ++guard_.checksRunning_;
+    if (address_.empty()) return;
+    guard_.addressChecks_.add(address_, now_);
+    ++guard_.checksRunningFrom_[address_];
 }
 
-void Guard::notePasswordFailure(const std::string& address, const std::string& email, Clock::time_point now) {
-    const std::scoped_lock lock(mutex_);
-    emailFailures_.add(emailKey(email), now);
-    if (!address.empty()) addressFailures_.add(address, now);
+Guard::Check::~Check() {
+    const std::scoped_lock lock(guard_.mutex_);
+    --guard_.checksRunning_;
+    if (!address_.empty() && --guard_.checksRunningFrom_[address_] == 0) guard_.checksRunningFrom_.erase(address_);
+}
+
+void Guard::Check::passwordWasWrong() {
+    const std::scoped_lock lock(guard_.mutex_);
+    guard_.holderFailures_.add(holder_, now_);
+    if (!address_.empty()) guard_.addressFailures_.add(address_, now_);
+}
+
+void Guard::admit(const std::string& address, const std::string& holder, Clock::time_point now) {
+    const auto below = [&](RecentEvents& events, const std::string& key, int most) {
+        return events.count(key, now, limits_.passwordsCounted) < most;
+    };
+    const auto running = checksRunningFrom_.find(address);
+    const int runningFromAddress = running == checksRunningFrom_.end() ? 0 : running->second;
+    const bool holderMay = below(holderChecks_, holder, limits_.passwordChecksPerHolder) &&
+                           below(holderFailures_, holder, limits_.passwordFailuresPerEmail);
+    const bool addressMay = address.empty() || (below(addressChecks_, address, limits_.passwordChecksPerAddress) &&
+                                                below(addressFailures_, address, limits_.passwordFailuresPerAddress) &&
+                                                runningFromAddress < std::max(1, limits_.passwordChecksAtOnce / 2));
+    require(holderMay && addressMay && checksRunning_ < limits_.passwordChecksAtOnce, ErrorCode::TooManyRequests);
 }
 
 // The service takes e-mail addresses without regard to case.
-std::string Guard::emailKey(const std::string& email) {
-    std::string key = email;
+std::string Guard::emailHolder(const std::string& email) {
+    std::string key = "email " + email;
     std::ranges::transform(key, key.begin(), [](unsigned char byte) { return std::tolower(byte); });
     return key;
 }
 
-Guard::Slot::Slot(Guard& guard) : guard_(guard) {
-    const std::scoped_lock lock(guard_.mutex_);
-    require(guard_.checksRunning_ < guard_.limits_.passwordChecksAtOnce, ErrorCode::TooManyRequests);
-    ++guard_.checksRunning_;
-}
-
-Guard::Slot::~Slot() {
-    const std::scoped_lock lock(guard_.mutex_);
-    --guard_.checksRunning_;
+std::string Guard::accountHolder(AccountId account) {
+    return "account " + std::to_string(account);
 }
 
 } // namespace morvex::service

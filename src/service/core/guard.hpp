@@ -33,30 +33,38 @@ public:
     /// Refuses with `TooManyRequests` once an address has made its accounts for the minute.
     void admitNewAccount(const std::string& address, Clock::time_point now);
 
-    /// Refuses with `TooManyRequests` after too many wrong passwords from the address or for the e-mail.
-    void admitPasswordFor(const std::string& address, const std::string& email, Clock::time_point now);
-    void notePasswordFailure(const std::string& address, const std::string& email, Clock::time_point now);
-
-    /// One of the few password checks that may run at once; refuses with `TooManyRequests` when all are taken, since a
-    /// waiting check would hold a thread that other calls need.
-    class Slot {
+    /// One password check, which takes a tenth of a second of a thread on purpose. It holds one of the few slots that
+    /// may run at once, and counts against the address and the holder (the e-mail address logged in to, or the account
+    /// that registers) whether the password proves right or wrong. Refuses with `TooManyRequests` once the address or
+    /// the holder has had its checks or its wrong passwords for a while, or when the slots are taken, in all or the
+    /// address's half of them: a waiting check would hold a thread that other calls need.
+    class Check {
     public:
-        explicit Slot(Guard& guard);
-        Slot(const Slot&) = delete;
-        Slot& operator=(const Slot&) = delete;
-        ~Slot();
+        Check(Guard& guard, const std::string& address, std::string holder, Clock::time_point now);
+        Check(const Check&) = delete;
+        Check& operator=(const Check&) = delete;
+        ~Check();
+
+        void passwordWasWrong();
 
     private:
         Guard& guard_;
+        const std::string address_;
+        const std::string holder_;
+        const Clock::time_point now_;
     };
 
+    static std::string emailHolder(const std::string& email);
+    static std::string accountHolder(AccountId account);
+
 private:
-    static std::string emailKey(const std::string& email);
+    void admit(const std::string& address, const std::string& holder, Clock::time_point now);
 
     const Limits limits_;
     std::mutex mutex_;
-    RecentEvents accounts_, addressFailures_, emailFailures_;
+    RecentEvents accounts_, addressChecks_, holderChecks_, addressFailures_, holderFailures_;
     int checksRunning_ = 0;
+    std::map<std::string, int> checksRunningFrom_;
 };
 
 } // namespace morvex::service

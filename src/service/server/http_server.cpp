@@ -223,18 +223,18 @@ asio::awaitable<void> acceptCalls(tcp::acceptor& acceptor, Context& context) {
 } // namespace
 
 struct HttpServer::Listener {
-    Listener(GameService& service, const ConnectionLimits& limits) : context{.service = service, .limits = limits} {}
+    explicit Listener(const ConnectionLimits& limits) : limits(limits) {}
 
+    const ConnectionLimits limits;
+    std::optional<ssl::context> tls;
     asio::io_context io{1};
-    Context context;
     tcp::acceptor acceptor{io};
     std::string address;
 };
 
-HttpServer::HttpServer(GameService& service, const ServerOptions& options)
-    : listener_(std::make_unique<Listener>(service, options.limits)) {
-    auto& [io, context, acceptor, address] = *listener_;
-    if (!options.certificate.empty()) context.tls.emplace(tlsContext(options));
+HttpServer::HttpServer(const ServerOptions& options) : listener_(std::make_unique<Listener>(options.limits)) {
+    auto& [limits, tls, io, acceptor, address] = *listener_;
+    if (!options.certificate.empty()) tls.emplace(tlsContext(options));
     const tcp::endpoint endpoint = endpointOf(io, options);
     boost::system::error_code error;
     acceptor.open(endpoint.protocol(), error);
@@ -244,7 +244,7 @@ HttpServer::HttpServer(GameService& service, const ServerOptions& options)
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error) throw std::runtime_error(fmt::format("can't listen on {} port {}", options.host, options.port));
     const bool ipv6 = options.host.find(':') != std::string::npos;
-    address = fmt::format("{}://{}:{}", context.tls ? "https" : "http", ipv6 ? "[" + options.host + "]" : options.host,
+    address = fmt::format("{}://{}:{}", tls ? "https" : "http", ipv6 ? "[" + options.host + "]" : options.host,
                           acceptor.local_endpoint().port());
 }
 
@@ -254,10 +254,12 @@ const std::string& HttpServer::address() const {
     return listener_->address;
 }
 
-void HttpServer::serve() {
-    asio::co_spawn(listener_->io, acceptCalls(listener_->acceptor, listener_->context), asio::detached);
-    listener_->io.run();
-    throw std::runtime_error("stopped listening on " + listener_->address);
+void HttpServer::serve(GameService& service) {
+    auto& [limits, tls, io, acceptor, address] = *listener_;
+    Context context{.service = service, .limits = limits, .tls = std::move(tls)};
+    asio::co_spawn(io, acceptCalls(acceptor, context), asio::detached);
+    io.run();
+    throw std::runtime_error("stopped listening on " + address);
 }
 
 } // namespace morvex::service

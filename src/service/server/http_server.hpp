@@ -33,15 +33,15 @@ struct ServerOptions {
 class HttpServer {
 public:
     /// Takes the port at once; throws `std::runtime_error` if it or the certificate can't be used, or if it would
-    /// speak in the clear beyond the loopback unasked.
-    HttpServer(GameService& service, const ServerOptions& options);
+    /// speak in the clear beyond the loopback unasked. It needs no service yet, so that a refused start leaves no file.
+    explicit HttpServer(const ServerOptions& options);
     ~HttpServer();
 
     /// What a game's `service` setting is set to.
     const std::string& address() const;
 
     /// Answers calls until the process ends. Every answered call is on the disk, so any way of ending it is safe.
-    void serve();
+    void serve(GameService& service);
 
 private:
     struct Listener;
