@@ -63,8 +63,15 @@ class WindowTest(ProgramTest):
         return self.run_to_end("xdotool", *words).stdout
 
     def find_window(self):
-        window = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "Morvex").split(), "the window")[0]
-        place = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+        # A window found while it is being mapped may not answer for its geometry yet: ask again until it does.
+        def geometry():
+            for window in self.xdotool("search", "--onlyvisible", "--name", "Morvex").split():
+                place = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+                if "WIDTH" in place:
+                    return place
+            return None
+
+        place = wait_for(geometry, "the window")
         self.assertEqual((place["WIDTH"], place["HEIGHT"]), ("640", "1136"))
         self.left, self.top = int(place["X"]), int(place["Y"])
 
