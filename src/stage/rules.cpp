@@ -57,8 +57,8 @@ std::optional<int> rankBonusScore() {
 }
 
 void oweLifeAndSkill() {
-    StaminaController::Instance()->StaminaGameOverFlag = true;
-    StaminaController::Instance()->SkillUsedFlag = true;
+    StaminaController::Instance()->oweLife();
+    StaminaController::Instance()->owePlaysSkill();
 }
 
 float VoiceLines::play() const {

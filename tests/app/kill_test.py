@@ -1,6 +1,6 @@
 """Kills the game at random moments of play, purchases, draws, claims, sales and placements, and checks each time that
-it starts again with all that it had shown the player as done, and that nothing was paid for without its grant or
-granted twice.
+it starts again with all that it had shown the player as done, and that each purchase was paid for and granted once, or
+neither.
 
 Each kill falls before a frame that the seed chooses, and the game starts on a fixed date, so that a seed replays the
 same run against the service inside the game. By default a few kills on a fixed seed. MORVEX_KILLS=200
@@ -20,14 +20,14 @@ import unittest
 from pathlib import Path
 
 from programs import BUILD, ProgramTest
+from purchases import BONUS, FOLDER, KINDS, LIVES, check_deal
 
 NAME = "やまだはなこ"
 NEW_ACCOUNT_COINS = 10
-FOLDER = {"start": 36, "step": 12, "most": 300}
-BONUS = {"copies": 10, "coins": 3}
 TABLES = Path(__file__).resolve().parents[2] / "content" / "tables"
-# Those still held: a play uses skills up, and a sale photos.
-PRICES = {("Gacha", "Gacha"): 5, ("PhotoFolder", "PhotoFolder_12"): 5, ("Skill", "Skill001"): 1}
+# Those still held: a play uses skills up, and a sale photos. A continue is held once it has been used.
+PRICES = {("Gacha", "Gacha"): 5, ("PhotoFolder", "PhotoFolder_12"): 5, ("Skill", "Skill001"): 1,
+          ("Continue", "Continue"): 3}
 # What a sold photo pays at most.
 MOST_FOR_A_PHOTO = 3
 MISSION_RECEIVED = 3
@@ -36,12 +36,16 @@ KILL_WITHIN = {"start": 600, "home": 40000}
 # The moments that end in telling the player something is done, the frames within which a kill then falls, and how
 # often one does. A first clear and a sale are rare, so each always gets one.
 MOMENTS = {"result": (150, 1), "claim": (8, 0.3), "draw": (300, 0.3), "sale": (6, 1), "placement": (6, 0.3),
-           "purchase": (10, 0.3)}
+           "purchase": (12, 0.3)}
+# How often a player out of lives buys a refill rather than waits, and a player who spills buys a continue.
+BUYS = {"refill": 0.5, "continue": 0.5}
+SECONDS_BEFORE_A_LIFE = 20
+SHORT_GAPS = 0.4
 # The game sells no paid coins, so between two runs the player now and then has some, as if bought elsewhere: with
 # too few free coins, a purchase then takes both kinds.
-PAID_COINS = {"chance": 0.2, "amount": 2}
+PAID_COINS = {"chance": 0.3, "without lives": 0.8, "amount": 5}
 # The player record is stored with its field names shortened to "@" and a letter; these are the ones read here.
-SHORT_NAMES = {"K": "StageClearMaxID", "N": "userStageDtoList", "O": "stageId", "P": "MCoinCount",
+SHORT_NAMES = {"1": "gameMoney", "K": "StageClearMaxID", "L": "CharacterList", "M": "characterId", "N": "userStageDtoList", "O": "stageId", "P": "MCoinCount",
                "Q": "userPhotoDtoList", "R": "PhotoID", "S": "PhotoCount", "T": "FolderMaxNum", "U": "LastStamina"}
 
 
@@ -205,6 +209,20 @@ class Service:
                              "ON CONFLICT (account, currency) DO UPDATE SET amount = amount + excluded.amount", (amount,))
         database.close()
 
+    def set_coins(self, free, paid):
+        with sqlite3.connect(self.file, timeout=30) as database:
+            database.executemany("REPLACE INTO balances (account, currency, amount) VALUES (1, ?, ?)",
+                                 [("MF", free), ("MC", paid)])
+        database.close()
+
+    def set_game_money(self, amount):
+        """In the player record that the service keeps, which the next start reads."""
+        with sqlite3.connect(self.file, timeout=30) as database:
+            (record,) = database.execute("SELECT value FROM user_data WHERE account = 1 AND key = 'userSave'").fetchone()
+            database.execute("UPDATE user_data SET value = ? WHERE account = 1 AND key = 'userSave'",
+                             (re.sub(r"@1:-?\d+", f"@1:{amount}", record),))
+        database.close()
+
 
 def decoded(value):
     return json.loads(re.sub(r"@([1-9A-U])(?=:)", lambda token: '"{}"'.format(SHORT_NAMES.get(token[1], token[0])), value))
@@ -219,6 +237,9 @@ class Holdings:
         user = data.get("userSave", {})
         self.cleared = user.get("StageClearMaxID", 1) - 1
         self.capacity = user.get("FolderMaxNum", FOLDER["start"])
+        self.lives = user.get("LastStamina", 5)
+        self.game_money = user.get("gameMoney")
+        self.characters = sorted(character["characterId"] for character in user.get("CharacterList", []))
         self.medals = sum(stage["MCoinCount"] for stage in data.get("userStagePath", {}).get("userStageDtoList", []))
         counts = [photo["PhotoCount"] for photo in data.get("userPhotoPath", {}).get("userPhotoDtoList", [])]
         self.drawn = sum(counts)
@@ -253,17 +274,24 @@ class Holdings:
 
 class Player:
     """Plays by touch as a person would: at home it buys a skill, draws a photo, extends the folder, sells a photo,
-    puts one in a slot, claims a mission or plays a stage of the first area. It notes what the game showed as done,
-    which the service must have by the next start, and now and then has the game killed at such a moment."""
+    puts one in a slot, claims a mission or plays a stage of the first area, well or letting the heap spill; it buys a
+    continue when one is offered and a refill when no life is left, now and then. It notes what the game showed as
+    done, which the service must have by the next start, judges each purchase, and now and then has the game killed at
+    such a moment."""
 
-    def __init__(self, game, luck, service):
+    def __init__(self, game, luck, service, judge=None):
         self.game, self.luck = game, luck
         self.service = service
         self.skill_set = False
         self.moment = None  # what the player was doing when a kill fell, if it was one of the moments
         self.sale = None  # what the service must hold at the next start if a kill cuts the sale short
+        # The purchase that has not yet been judged: its kind, what the service held before it, and whether its grant
+        # has been used.
+        self.deal = None
+        self.judge = judge
         self.seen = {"skills": 0, "photos": 0, "extensions": 0, "sales": 0, "placements": 0, "claims": 0,
-                     "cleared": 0, "rank plays": 0, "skill plays": 0, "paid coins": 0, "purchases of both kinds": 0}
+                     "cleared": 0, "rank plays": 0, "skill plays": 0, "paid coins": 0, "purchases of both kinds": 0,
+                     "refills": 0, "continues": 0, "purchases judged": 0, "purchases granted": 0}
 
     def may_kill(self, moment):
         self.moment = moment
@@ -271,18 +299,36 @@ class Player:
         if self.luck.random() < chance:
             self.game.kill_within(frames, self.luck)
 
-    def buy(self, price, moment="purchase"):
-        """Says yes to a purchase, and notes whether it takes both kinds of coins."""
+    def buy(self, kind, moment="purchase"):
+        """Says yes to a purchase, and notes whether it takes both kinds of coins. The kill may fall in any frame from
+        the one of the yes on."""
+        kind = KINDS[kind]
+        self.end_deal()
         held = self.service.read()
         free, paid = held.balances.get("MF", 0), held.balances.get("MC", 0)
-        both = free < price <= free + paid
+        both = free < kind.price <= free + paid
         self.seen["purchases of both kinds"] += both
-        self.game.press("YesButton")
+        self.deal = [kind, held, False]
+        self.game.press(kind.yes, after=0)
         self.may_kill(moment)
         if both:
             self.moment = "purchase of both kinds"
 
-    def reach_home(self):
+    def end_deal(self):
+        """Judges the last purchase by what the service holds now: at home after it, or at the next start."""
+        if self.deal and self.judge:
+            kind, before, used = self.deal
+            granted = self.judge(kind, before, self.service.read(), used)
+            self.seen["purchases judged"] += 1
+            self.seen["purchases granted"] += granted
+            self.seen["refills"] += granted and kind.name == "lives refill"
+        self.deal = None
+
+    def can_pay(self, kind):
+        return self.service.read().coins >= KINDS[kind].price
+
+    def reach_home(self, out_of_lives="wait"):
+        """With no life left the player waits for one, in a run an hour later; or stays, to buy a refill."""
         game = self.game
         for _ in range(400):
             state = game.state()
@@ -290,13 +336,21 @@ class Player:
             if state["scene"] == "Home" and "Stage1" in names and "CloseButton" not in names:
                 game.settle()
                 if not any(button["path"].endswith("CloseButton") for button in game.state()["buttons"]):
-                    return
+                    return self.end_deal()
             elif "NameField" in names:
                 game.press("NameField")
                 game.send(f"type {NAME}")
                 game.press("NameOkButton")
-            elif "RecoverButton" in names:  # out of lives: wait for them
-                game.kill()  # and start again an hour later
+            elif "RecoverButton" in names and out_of_lives == "stay":
+                game.settle()
+                return
+            elif "RecoverButton" in names:
+                game.settle()
+                self.end_deal()
+                if self.luck.random() < BUYS["refill"] and self.can_pay("lives refill"):
+                    self.refill()
+                else:  # wait for them
+                    game.kill()  # and start again an hour later
             elif "SkipButton" in names:
                 game.press("SkipButton")
             elif state["scene"] == "Mission" and "HomeButton" in names and "CloseButton" not in names:
@@ -310,9 +364,29 @@ class Player:
             game.seconds(0.5)
         raise AssertionError(f"never reached home; the scene {state['scene']} offers {sorted(names)}")
 
+    def refill(self):
+        """From the panel that says no life is left, or from the hearts at home, after a spill if they are full."""
+        game = self.game
+        if not game.find(game.state(), "RecoverButton"):
+            if not self.can_pay("lives refill"):
+                return
+            if self.service.read().lives == LIVES:
+                self.spill()
+                if self.service.read().lives == LIVES or game.find(game.state(), "RecoverButton"):
+                    return
+            game.press("Header/LifeButton")
+        else:
+            game.press("RecoverButton")
+        game.press("LifePanel/McoinButton")
+        self.buy("lives refill")
+        game.until(lambda state: game.find(state, "LifePop/CloseButton"), "the refill")
+        game.press("LifePop/CloseButton")
+        self.reach_home()
+
     def act(self):
         # Skills are cheap and would take every coin before a draw could be paid for.
-        actions = {"buy_skill": 1, "draw": 3, "extend": 1, "sell": 1, "place": 1, "claim": 1, "play": 6}
+        actions = {"buy_skill": 1, "draw": 3, "extend": 1, "sell": 1, "place": 1, "claim": 1, "play": 6, "spill": 3,
+                   "refill": 1}
         self.moment = self.sale = None
         getattr(self, self.luck.choices(list(actions), list(actions.values()))[0])()
 
@@ -320,7 +394,7 @@ class Player:
         game = self.game
         game.press("Menu/ShopButton")
         game.press("Skill001")
-        self.buy(PRICES["Skill", "Skill001"])
+        self.buy("skill")
         outcome = game.until(lambda state: game.find(state, "ResultPanel/CloseButton")
                              or game.find(state, "ShopMcoinPop/CloseButton"), "the purchase")
         if "ResultPanel" in outcome["path"] and game.sees("購入しました"):
@@ -336,7 +410,7 @@ class Player:
         game.settle()
         if not game.find(game.state(), "YesButton"):  # the folder is full
             return self.leave("GachaPanel/CloseButton")
-        self.buy(PRICES["Gacha", "Gacha"], "draw")
+        self.buy("photo draw", "draw")
         outcome = game.until(lambda state: game.find(state, "PhotoPanel/CloseButton")
                              or game.find(state, "GachaPop/CloseButton"), "the draw")
         if "PhotoPanel" in outcome["path"]:
@@ -350,7 +424,7 @@ class Player:
         game.press("ExtensionFolderButton")
         game.settle()
         if game.find(game.state(), "YesButton"):
-            self.buy(PRICES["PhotoFolder", "PhotoFolder_12"])
+            self.buy("folder extension")
             game.until(lambda state: game.find(state, "CollectionPop/CloseButton"), "the extension")
             if game.sees("/" + str(FOLDER["start"] + FOLDER["step"] * (self.seen["extensions"] + 1))):
                 self.seen["extensions"] += 1
@@ -410,7 +484,11 @@ class Player:
         self.game.press(close)
         self.reach_home()
 
-    def play(self):
+    def spill(self):
+        """Plays without a chain until the heap spills: the continue is offered, or a life is lost."""
+        self.play(chains=False)
+
+    def play(self, chains=True):
         game = self.game
         stage = min(10, self.luck.randint(1, self.seen["cleared"] + 1))
         game.press(f"Stage{stage}")
@@ -429,20 +507,28 @@ class Player:
         self.seen["rank plays"] += 1
         # Once the player has set a skill, a play may use one up.
         self.seen["skill plays"] += self.skill_set
-        # A cleared play stays in its state while the result slip is shown.
-        while (state := game.state())["play"] and state["play"]["state"] == "GAME" and not state["play"]["cleared"]:
-            chain = longest_chain(state["blocks"])
-            if chain:
-                game.send("down {} {}".format(*chain[0]))
-                for point in chain[1:]:
-                    game.send("move {} {}".format(*point))
-                game.send("up")
-            game.seconds(0.4)
-        outcome = game.until(lambda state: game.find(state, "HomeButton") or game.find(state, "GiveUpButton"),
-                             "the end of the play", 120)
+        while True:
+            # A cleared play stays in its state while the result slip is shown.
+            while (state := game.state())["play"] and state["play"]["state"] == "GAME" and not state["play"]["cleared"]:
+                chain = longest_chain(state["blocks"]) if chains else []
+                if chain:
+                    game.send("down {} {}".format(*chain[0]))
+                    for point in chain[1:]:
+                        game.send("move {} {}".format(*point))
+                    game.send("up")
+                game.seconds(0.4)
+            # A play lost after its last continue goes home by itself.
+            outcome = game.until(lambda state: game.find(state, "HomeButton") or game.find(state, "GiveUpButton")
+                                 or state["scene"] != "Main" and {"path": "home"}, "the end of the play", 120)
+            if "ContinuePanel" not in outcome["path"]:
+                break
+            if not (self.luck.random() < BUYS["continue"] and self.can_pay("continue") and self.buy_continue()):
+                break
         if (final := game.state()["play"]) and final["score"] < RANK_SCORES[stage]:
             self.seen["rank plays"] -= 1
-        if outcome["path"].endswith("GiveUpButton"):
+        if outcome["path"] == "home":
+            pass
+        elif outcome["path"].endswith("GiveUpButton"):
             game.press("GiveUpButton")
         else:
             # The result shows the clear: from now on it has to be there.
@@ -452,6 +538,21 @@ class Player:
             game.settle()
             game.press("HomeButton")
         self.reach_home()
+
+    def buy_continue(self):
+        """True once the play goes on with a continue bought."""
+        game = self.game
+        game.press("ContinuePanel/McoinButton")
+        self.buy("continue")
+        outcome = game.until(lambda state: game.find(state, "ContinuePop/CloseButton"), "the continue")
+        going_on = not outcome["path"].endswith("ShortOfCoins/CloseButton")
+        game.press(outcome["path"], after=0)
+        # Once the press has landed, the play goes on with the continue, even if a kill falls next.
+        self.deal[2] = going_on
+        self.seen["continues"] += going_on
+        game.frames(2)
+        self.end_deal()
+        return going_on
 
     def begin_play(self):
         """Presses the play button: true once the play has begun, false if the stage turns the player away."""
@@ -496,16 +597,23 @@ class KillTest(ProgramTest):
 
     def trial(self, address, service):
         luck = random.Random(self.seed)
-        player = Player(None, luck, service)
+        player = Player(None, luck, service, judge=lambda *deal: check_deal(self, *deal))
         figures = {"kills": 0, "at the start": 0, "at moments": {}, "starts": 0, "frames": 0, "seconds": 0.0}
+        clock = 0
+        out_of_lives = False
         began = time.monotonic()
         with open(self.folder / "game.log", "a") as log:
             for kill in range(self.kills):
                 game = Game(self.profile, self.seed * 1000 + kill, address, self.environment, log)
                 player.game, player.moment = game, None
                 try:
-                    # An hour passes between two runs, in which the lives come back.
-                    game.send(f"clock {3600 * (kill + 1)}")
+                    # Mostly an hour passes between two runs, in which the lives come back; but not before a refill
+                    # that a kill cut short is judged, nor now and then, so that a player runs out of lives and, more
+                    # often than not, meets the offer of a refill when none is left.
+                    short = (player.deal and player.deal[0].needs_no_lives or luck.random() < SHORT_GAPS
+                             or out_of_lives and luck.random() < PAID_COINS["without lives"])
+                    clock += SECONDS_BEFORE_A_LIFE if short else 3600
+                    game.send(f"clock {clock}")
                     if luck.random() < 0.2:
                         game.kill_within(KILL_WITHIN["start"], luck)
                         figures["at the start"] += 1
@@ -524,13 +632,16 @@ class KillTest(ProgramTest):
                 self.assertEqual(game.problems, [])
                 held = service.read()
                 self.check_confirmed(held, player)
-                if held and luck.random() < PAID_COINS["chance"]:
+                out_of_lives = held is not None and held.lives == 0
+                chance = PAID_COINS["without lives"] if out_of_lives else PAID_COINS["chance"]
+                if held and not player.deal and luck.random() < chance:
                     service.give_paid_coins(PAID_COINS["amount"])
                     player.seen["paid coins"] += PAID_COINS["amount"]
             for attempt in range(3):
                 game = player.game = Game(self.profile, attempt, address, self.environment, log)
                 try:
-                    game.send(f"clock {3600 * (self.kills + attempt + 1)}")
+                    clock += 3600
+                    game.send(f"clock {clock}")
                     player.reach_home()
                     self.check_home(game, service.read(), player)
                     break
@@ -568,7 +679,8 @@ class KillTest(ProgramTest):
             self.assertGreaterEqual(held.coins, player.sale["coins"], f"a photo sold was not paid for: {held}")
             player.sale = None
         self.assertLessEqual(held.coins, NEW_ACCOUNT_COINS + player.seen["paid coins"]
-                             + held.earned(player.seen["rank plays"]) - held.spent(), f"paid out twice: {held}")
+                             + held.earned(player.seen["rank plays"]) - held.spent()
+                             - KINDS["lives refill"].price * player.seen["refills"], f"paid out twice: {held}")
 
 
 if __name__ == "__main__":

@@ -1,10 +1,13 @@
 #include "backend/coins/coin_views.hpp"
 #include "backend/coins/spending.hpp"
 #include "backend/queue_fixture.hpp"
+#include "engine/files/profile.hpp"
 #include "engine/ui/text.hpp"
+#include "foundation/player/user_data.hpp"
 #include "support/server_process.hpp"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace morvex {
 namespace {
@@ -46,7 +49,7 @@ protected:
         spendCoins(
             {.catalog = "Gacha",
              .itemId = "Gacha",
-             .grant = [] { queue().Gacha("MorvexPhoto", "Morvex_SyasinDas_E", {}); },
+             .grant = [](const Receipt&) { queue().Gacha("MorvexPhoto", "Morvex_SyasinDas_E", {}); },
              .onBought = [this](const Receipt& receipt) { log.push_back(fmt::format("paid {}", receipt.price)); },
              .onSettled = [this] { log.push_back(label ? "left " + label->text() : "settled"); },
              .onRefused = [this](Refusal why) { log.push_back(nameOf(why)); }});
@@ -239,7 +242,9 @@ TEST_P(Spending, AGameStoppedAtAnyStepEndsThePurchaseAtTheNextStart) {
                 drain();
                 ASSERT_TRUE(queue().hasFailed());
                 startAgain();
-                const bool bought = step > buyStep || (step == buyStep && answerLost);
+                // The one call of a purchase with free coins is sent again; one with both kinds stands only if its
+                // loan was spent.
+                const bool bought = step > buyStep || (step == buyStep && (answerLost || free > price));
                 draws += bought;
                 const std::array<int, 3> expected = !bought        ? std::array{free, price, 0}
                                                     : free > price ? std::array{1, price, 0}
@@ -251,6 +256,89 @@ TEST_P(Spending, AGameStoppedAtAnyStepEndsThePurchaseAtTheNextStart) {
             }
         }
     }
+}
+
+// A ticket stands in for an item whose grant the game keeps itself, as the lives of a refill, and for one that is used
+// in the run that bought it, as a continue. The steps: the balances, then the purchase (with free coins) or the
+// payment, the loan and the purchase (with both kinds); then the grant's consume, a read and the consume itself.
+TEST_P(Spending, WhatTheGameKeepsOfAnItemIsMadeOnceAndAnItemNotUsedInItsRunIsGivenBack) {
+    struct Keeper : Referable {
+    } keeper;
+    int made = 0;
+    const auto keep = [&] { keepOnPurchase("Gacha", keeper, [&] { return ++made, 1; }); };
+    std::string bought;
+    const auto buyTicket = [&](bool untilUsed) {
+        bought.clear();
+        spendCoins({.catalog = "Gacha",
+                    .itemId = "Gacha",
+                    .onBought = [&](const Receipt& receipt) { bought = receipt.purchase; },
+                    .untilUsed = untilUsed});
+        drain();
+    };
+    for (const auto& [free, buyStep] : {std::pair{price + 1, 1}, std::pair{2, 3}}) {
+        for (int step = 0; step <= buyStep + 2; ++step) {
+            SCOPED_TRACE(fmt::format("{} free coins, the answer of step {} lost", free, step));
+            const bool boughtAtLast = step >= buyStep;
+            const auto charged = free > price ? ElementsAre(1, price, 0) : ElementsAre(0, 2, 0);
+
+            setCoins(free, price);
+            keep();
+            made = 0;
+            faults().loseAnswers(1, step);
+            buyTicket(false);
+            // As the game's own keeper, it is there before the login settles.
+            restart();
+            start();
+            keep();
+            settleUnfinishedPurchases();
+            drain();
+            EXPECT_EQ(made, boughtAtLast ? 1 : 0) << "made once";
+            EXPECT_EQ(held("Gacha"), 0) << "its use consumed";
+            EXPECT_THAT(purse(), boughtAtLast ? charged : ElementsAre(free, price, 0));
+            keepOnPurchase("Gacha", keeper, {});
+
+            for (const bool used : {false, true}) {
+                SCOPED_TRACE(used ? "used" : "not used");
+                setCoins(free, price);
+                faults().loseAnswers(1, step);
+                buyTicket(true);
+                if (used && !bought.empty()) purchaseUsed(bought);
+                const bool kept = used && !bought.empty();
+                startAgain();
+                EXPECT_EQ(held("Gacha"), kept ? 1 : 0);
+                EXPECT_THAT(purse(), kept ? charged : ElementsAre(free, price, 0));
+                if (kept) queue().ConsumeItem("Gacha", 1);
+                drain();
+            }
+        }
+    }
+}
+
+// As a save file of the game before every purchase named its item holds it: paid for, and stopped before the loan.
+TEST_P(Spending, APurchaseWrittenDownWithoutItsItemIsEndedAsBefore) {
+    setCoins(2, price);
+    const std::string pay = CommContoller::newCallId();
+    queue().SubtractVirtualCurrency(price - 2, 2, {}, {}, pay);
+    drain();
+    ASSERT_THAT(purse(), ElementsAre(0, 2, 0));
+    const nlohmann::json entry = {{"account", UserDate::Instance()->AccountId},
+                                  {"price", price},
+                                  {"paid", price - 2},
+                                  {"free", 2},
+                                  {"pay", pay},
+                                  {"lend", CommContoller::newCallId()},
+                                  {"takeBack", CommContoller::newCallId()},
+                                  {"refundPaid", CommContoller::newCallId()},
+                                  {"refundFree", CommContoller::newCallId()},
+                                  {"lent", false},
+                                  {"undoing", false},
+                                  {"givenBack", nlohmann::json::array()}};
+    saveFile().write("UnfinishedPurchases", nlohmann::json::array({entry}).dump());
+    startAgain();
+    EXPECT_THAT(purse(), ElementsAre(2, price, 0));
+    EXPECT_EQ(drawsHeld(), 0);
+    startAgain();
+    EXPECT_THAT(purse(), ElementsAre(2, price, 0)) << "and nothing is given back twice";
 }
 
 TEST_P(Spending, APurchaseOutlivesItsSceneAndAFaultInItsWindow) {

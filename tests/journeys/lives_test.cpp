@@ -9,6 +9,7 @@
 #include "foundation/text/text.hpp"
 #include "support/game_test.hpp"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <thread>
@@ -213,6 +214,34 @@ TEST_F(LivesJourney, WhatARefillLeavesOverIsSpentFirstFromTheNextStart) {
     EXPECT_EQ(lives().ExcessStaminaNum(), 0);
     giveUpAPlay();
     EXPECT_EQ(heartsShown(), 4);
+}
+
+// A kill after the play and before home, where the life is taken, must not save it: an extra life first, then one of
+// the five.
+TEST_F(LivesJourney, AKillBetweenALostPlayAndHomeStillCostsItsLife) {
+    launchHome(4);
+    tap("LifeButton");
+    payWithCoins();
+    launchHome();
+    ASSERT_EQ(lives().ExcessStaminaNum(), 1);
+    for (const int hearts : {5, 4}) {
+        SCOPED_TRACE(fmt::format("{} hearts after", hearts));
+        tap("Stage1");
+        tap("PlayButton");
+        tap("PauseButton");
+        tap("HomeButton");
+        crash();
+        launchHome();
+        EXPECT_EQ(heartsShown(), hearts);
+        EXPECT_EQ(lives().ExcessStaminaNum(), 0);
+        launchHome();
+        EXPECT_EQ(heartsShown(), hearts) << "taken once";
+    }
+    int held = -1;
+    CommContoller::Instance()->GetUserInventory(
+        [&](const Inventory& items) { held = usesOf(items, StaminaController::kItem); });
+    settle();
+    EXPECT_EQ(held, 0);
 }
 
 TEST_F(LivesJourney, AnotherAccountBringsItsOwnLives) {

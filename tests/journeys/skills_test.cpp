@@ -101,6 +101,22 @@ TEST_F(SkillsJourney, ASkillIsBoughtChosenFiredAndUsedUp) {
     EXPECT_TRUE(isTurnedAway());
 }
 
+TEST_F(SkillsJourney, APlayThatAKillCutsOffOnItsResultStillUsesItsSkillUpOnce) {
+    launchAt("Home", [] {
+        for (int copies = 0; copies < 3; ++copies)
+            CommContoller::Instance()->BuyItem("Skill", skillItemId(kBomb), 1, kFreeCoins, {});
+    });
+    ASSERT_THAT(inventory(), ElementsAre("Skill003 x3"));
+    launchStage(1, kBomb);
+    ASSERT_TRUE(bot::FieldPlayer(game(), bot::habitsFor(1)).playStage());
+    waitUntil([&] { return canTap("HomeButton"); }, "the result");
+    crash();
+    launchAt("Home");
+    EXPECT_THAT(inventory(), ElementsAre("Skill003 x2"));
+    launchAt("Home");
+    EXPECT_THAT(inventory(), ElementsAre("Skill003 x2")) << "used up once";
+}
+
 TEST_F(SkillsJourney, TheShopSelectsAsksAndBuysOnlyTheConfirmedRow) {
     launchInArea(1);
     press("SkillShopButton");

@@ -1,5 +1,6 @@
 #include "backend/coins/ledger.hpp"
 
+#include "backend/coins/owed_uses.hpp"
 #include "backend/coins/selling.hpp"
 #include "backend/coins/spending.hpp"
 
@@ -8,6 +9,7 @@ namespace morvex {
 void settleUnfinishedDeals() {
     settleUnfinishedPurchases();
     settleUnfinishedSales();
+    consumeOwedUses();
 }
 
 } // namespace morvex

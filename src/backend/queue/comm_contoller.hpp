@@ -84,7 +84,7 @@ public:
     void GetUserInventory(Action<const Inventory&> success);
     /// Too few coins end in `failure` at once, with no panel. Hands on the uses now held of the item.
     void BuyItem(std::string catalogVersion, std::string itemId, int price, std::string currency, Action<int> success,
-                 Failure failure = {});
+                 Failure failure = {}, std::string callId = {});
     /// Holding too few ends in `failure` at once, with no panel.
     void ConsumeItem(std::string itemId, int count, Action<> success = {}, Failure failure = {},
                      std::string callId = {});

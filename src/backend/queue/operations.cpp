@@ -166,8 +166,8 @@ void CommContoller::GetUserInventory(Action<const Inventory&> success) {
 }
 
 void CommContoller::BuyItem(std::string catalogVersion, std::string itemId, int price, std::string currency,
-                            Action<int> success, Failure failure) {
-    enqueue(success, failure, {.endsAtOnce = ErrorCode::InsufficientFunds}, [=](const auto& attempt) {
+                            Action<int> success, Failure failure, std::string callId) {
+    enqueue(success, failure, {.endsAtOnce = ErrorCode::InsufficientFunds, .callId = callId}, [=](const auto& attempt) {
         backend().BuyItem(catalogVersion, itemId, price, currency, attempt.done, attempt.failed, attempt.id);
     });
 }

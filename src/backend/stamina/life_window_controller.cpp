@@ -53,9 +53,9 @@ void LifeWindowController::OnLifeMcoinPop_Yes() {
 
 void LifeWindowController::OnLifeMcoin() {
     showPop("処理中…");
+    // The lives are the item's own grant, which outlasts a stop of the game (StaminaController::refill).
     spendCoins({.catalog = StaminaController::kItem,
                 .itemId = StaminaController::kItem,
-                .grant = [] { StaminaController::Instance()->AddStatina(); },
                 .onSettled = tied(*this, &LifeWindowController::onPaid),
                 .onRefused = tied(*this, &LifeWindowController::CanNotBuy)});
 }

@@ -1,5 +1,7 @@
 #include "backend/stamina/stamina_controller.hpp"
 
+#include "backend/coins/owed_uses.hpp"
+#include "backend/coins/spending.hpp"
 #include "backend/queue/backend_manager.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "backend/stamina/time_manager.hpp"
@@ -7,6 +9,7 @@
 #include "engine/files/profile.hpp"
 #include "foundation/audio/sound.hpp"
 #include "foundation/player/user_data.hpp"
+#include "screens/skills/skill_arming.hpp"
 
 #include <fmt/format.h>
 
@@ -21,6 +24,7 @@ namespace {
 constexpr const char* kLivesKey = "Stamina";
 constexpr const char* kCountdownKey = "StaminaRecoveryTime";
 constexpr const char* kLastAccessKey = "LastAccessTime";
+constexpr const char* kLifeOwedKey = "StaminaOwed";
 constexpr const char* kTimeFormat = "%Y/%m/%d %H:%M:%S";
 // Sixty frames make a second although their sum falls short of it.
 constexpr double kRoundingAllowance = 1e-5;
@@ -46,8 +50,9 @@ std::optional<WallTime> fromLocalText(const std::string& text) {
 
 void StaminaController::awake() {
     if (!CheckInstance()) return;
-    Sound::onClearStamp()(*this, [this] { SkillUsedFlag = true; });
+    Sound::onClearStamp()(*this, &StaminaController::owePlaysSkill);
     application().onPause(*this, &StaminaController::writePreferences);
+    keepOnPurchase(kItem, *this, [this] { return refill(); });
 }
 
 void StaminaController::Init() {
@@ -65,6 +70,7 @@ void StaminaController::restore() {
     nowStaminaNum_ = std::clamp(stored.getInt(kLivesKey, userDto().LastStamina), 0, kMaxStaminaNum);
     restStaminaTime_ = std::clamp(stored.getInt(kCountdownKey, kRecoveryTimePerStamina), 0, kRecoveryTimePerStamina);
     SetLastAccess(fromLocalText(stored.getString(kLastAccessKey)).value_or(clocks().wallNow()));
+    StaminaGameOverFlag = stored.getInt(kLifeOwedKey) > 0;
     // After a crash the service may hold an older count than this device.
     if (userDto().LastStamina != nowStaminaNum_) StaminaSave();
     fetchExcess();
@@ -116,15 +122,32 @@ std::string StaminaController::GetStaminaText() const {
 
 bool StaminaController::SpendStamina(int spendStaminaNum) {
     if (nowStaminaNum_ < spendStaminaNum) return false;
-    StaminaGameOverFlag = false;
     if (excessStaminaNum_ > 0) {
-        CommContoller::Instance()->ConsumeItem(kItem, 1,
-                                               tied(*this, [=, this] { excessStaminaNum_ -= spendStaminaNum; }));
+        oweUse(kItem);
+        consumeOwedUses();
+        excessStaminaNum_ -= spendStaminaNum;
     } else {
         nowStaminaNum_ -= spendStaminaNum;
         StaminaSave();
     }
+    StaminaGameOverFlag = false;
+    storeLifeOwed();
     return true;
+}
+
+void StaminaController::oweLife() {
+    StaminaGameOverFlag = true;
+    storeLifeOwed();
+}
+
+void StaminaController::owePlaysSkill() {
+    if (!std::exchange(SkillUsedFlag, true)) oweArmedSkill();
+}
+
+void StaminaController::storeLifeOwed() const {
+    Preferences& stored = preferences();
+    StaminaGameOverFlag ? stored.setInt(kLifeOwedKey, 1) : stored.remove(kLifeOwedKey);
+    stored.save();
 }
 
 void StaminaController::StaminaGameOver() {
@@ -132,8 +155,24 @@ void StaminaController::StaminaGameOver() {
 }
 
 void StaminaController::AddStatina() {
-    CommContoller::Instance()->ConsumeItem(kItem, kMaxStaminaNum - nowStaminaNum_);
+    CommContoller::Instance()->ConsumeItem(kItem, refill());
+}
+
+int StaminaController::refill() {
+    if (account_.empty()) return refillStored();
+    const int taken = kMaxStaminaNum - nowStaminaNum_;
     fill();
+    return taken;
+}
+
+// The start reads the lives from here once the player's data has come.
+int StaminaController::refillStored() {
+    Preferences& stored = preferences();
+    const int before = std::clamp(stored.getInt(kLivesKey, kMaxStaminaNum), 0, kMaxStaminaNum);
+    stored.setInt(kLivesKey, kMaxStaminaNum);
+    stored.setInt(kCountdownKey, kRecoveryTimePerStamina);
+    stored.save();
+    return kMaxStaminaNum - before;
 }
 
 void StaminaController::RecoverMax() {

@@ -16,10 +16,16 @@ public:
     /// The name of the catalog that sells lives, and of its item.
     static constexpr const char* kItem = "Stamina";
 
-    /// A life is owed for a play that was lost or given up.
+    /// A life is owed for a play that was lost or given up. Kept on this device until it is paid, so that a stop of
+    /// the game doesn't save it.
     bool StaminaGameOverFlag = false;
-    /// A play has ended, so the chosen skill item is to be used up.
+    /// A play has ended, so the chosen skill item is to be used up. What it owes is written down at once.
     bool SkillUsedFlag = false;
+
+    /// A play was lost or given up: it costs a life at the next home entry, or at the first after the next start.
+    void oweLife();
+    /// A play has ended: it costs a use of the chosen skill item, once.
+    void owePlaysSkill();
 
     /// Starts the clock, once the player is logged in and the save has come. A later call counts only if it is for
     /// another account, whose lives then take the place of this device's.
@@ -35,7 +41,8 @@ public:
     bool SpendStamina(int spendStaminaNum);
     /// Takes the owed life, if there is one to take.
     void StaminaGameOver();
-    /// Fills the lives from a bought item. What is left of it counts as extra lives from the next start.
+    /// Fills the lives from a bought item, and consumes the uses that they took. What is left of it counts as extra
+    /// lives from the next start. A refill bought with `spendCoins` is made by the purchase itself.
     void AddStatina();
     /// Fills the lives as an advert's reward.
     void RecoverMax();
@@ -51,9 +58,13 @@ private:
     /// The first second of the countdown, which then runs on in `update`.
     void StaminaDecrease();
     void letTimePass(std::int64_t seconds);
+    /// Fills the lives, and tells how many uses of the item that took.
+    int refill();
+    int refillStored();
     void fill();
     void StaminaSave();
     void writePreferences() const;
+    void storeLifeOwed() const;
 
     int nowStaminaNum_ = kMaxStaminaNum;
     int excessStaminaNum_ = 0;

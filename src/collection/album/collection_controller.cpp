@@ -2,6 +2,7 @@
 
 #include "backend/adverts/adverts.hpp"
 #include "backend/queue/comm_contoller.hpp"
+#include "collection/album/folder.hpp"
 #include "collection/album/pages.hpp"
 #include "collection/album/sale.hpp"
 #include "collection/album/slots.hpp"
@@ -34,6 +35,7 @@ void CollectionController::OnChackEnventory(const Photo* drawn) {
             if (item.catalogVersiton == kPhotoCatalog) AddInventory(item.itemId, item.remainingUses);
         }
         countAsDrawn(copiesHeld());
+        CollectionSelectController_Folder::keepCapacityOf(inventory);
         ListUpdate(drawn);
     }));
 }

@@ -33,8 +33,21 @@ int Folder::FolderMaxPhotoNum() {
     return userDto().FolderMaxNum;
 }
 
-void Folder::FolderMaxPhotoNum_UP() {
-    setCapacity(std::min(FolderMaxPhotoNum() + FolderUpNum, FolderMaxNumMax));
+void Folder::keepCapacityOf(const Inventory& inventory) {
+    raiseCapacity(capacityFor(usesOf(inventory, kItem)));
+}
+
+int Folder::capacityFor(int extensions) {
+    return UserDto{}.FolderMaxNum + extensions * FolderUpNum;
+}
+
+void Folder::raiseCapacity(int capacity) {
+    capacity = std::min(capacity, FolderMaxNumMax);
+    if (capacity > FolderMaxPhotoNum()) setCapacity(capacity);
+}
+
+void Folder::grantExtension(const Receipt& receipt) {
+    raiseCapacity(std::max(FolderMaxPhotoNum() + FolderUpNum, capacityFor(receipt.uses)));
 }
 
 void Folder::FolderMaxPhotoNum_Reset() {
@@ -54,7 +67,7 @@ void Folder::OnFolderMcoin() {
     say("UIText/Check", false);
     spendCoins({.catalog = kCatalog,
                 .itemId = kItem,
-                .grant = FolderMaxPhotoNum_UP,
+                .grant = grantExtension,
                 .onBought = tied(*this, &Folder::NowBuy),
                 .onRefused = tied(*this, &Folder::CanNotBuy)});
 }

@@ -29,8 +29,11 @@ public:
     static int FolderPhotoNum();
     static int FolderMaxPhotoNum();
     static bool isFull() { return FolderPhotoNum() >= FolderMaxPhotoNum(); }
-    /// For the developer's button.
+    /// For the developer's button. The extensions held on the service come back at the next look at the inventory.
     static void FolderMaxPhotoNum_Reset();
+    /// The capacity is worked out from the extensions that the service holds, so that one bought in a run that stopped
+    /// before it could store the capacity is not lost. A larger capacity is kept.
+    static void keepCapacityOf(const Inventory& inventory);
 
     /// Makes the offer.
     void OnExtensionFolder();
@@ -38,7 +41,9 @@ public:
     void OnFolderMcoin();
 
 private:
-    static void FolderMaxPhotoNum_UP();
+    static int capacityFor(int extensions);
+    static void raiseCapacity(int capacity);
+    static void grantExtension(const Receipt& receipt);
     bool refuseAtMaximum();
     void say(std::string_view key, bool canClose);
     void NowBuy() { say("Collection/Extention/Pop/Extention", true); }

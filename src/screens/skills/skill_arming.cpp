@@ -1,6 +1,6 @@
 #include "screens/skills/skill_arming.hpp"
 
-#include "backend/queue/comm_contoller.hpp"
+#include "backend/coins/owed_uses.hpp"
 #include "foundation/master/cursors.hpp"
 #include "foundation/master/master_data.hpp"
 #include "foundation/state/game_system_manager.hpp"
@@ -19,11 +19,15 @@ void armSkill(int slot) {
     state.SetSkillID();
 }
 
+void oweArmedSkill() {
+    const GameSystemManager& state = gameState();
+    if (skillSlotOf(state.SelectSkillIdName) != kNoSkill) oweUse(state.SelectSkillIdName);
+}
+
 void consumeArmedSkill() {
+    consumeOwedUses();
     GameSystemManager& state = gameState();
-    if (skillSlotOf(state.SelectSkillIdName) == kNoSkill) return;
-    CommContoller::Instance()->ConsumeItem(state.SelectSkillIdName, 1);
-    state.SkillNum = std::max(0, state.SkillNum - 1);
+    if (skillSlotOf(state.SelectSkillIdName) != kNoSkill) state.SkillNum = std::max(0, state.SkillNum - 1);
 }
 
 } // namespace morvex

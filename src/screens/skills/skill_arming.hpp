@@ -4,7 +4,9 @@ namespace morvex {
 
 /// Makes the skill in this slot the one that the next play is armed with.
 void armSkill(int slot);
-/// Takes one of the armed skill's items from the player, if a skill is armed.
+/// The play that has just ended used up one of the armed skill's items, if a skill is armed: it is owed from now on.
+void oweArmedSkill();
+/// Takes what the plays owe from the player, back at home.
 void consumeArmedSkill();
 
 } // namespace morvex

@@ -78,10 +78,12 @@ void ContinueWindowController::OnContinueMcoinPop_Yes() {
 void ContinueWindowController::OnContinueMcoin() {
     tell("UIText/Check");
     CommContoller::Instance()->SetBlack(false);
+    // A stop of the game before the play goes on would lose the continue: it is given back at the next start then.
     spendCoins({.catalog = kContinueItem,
                 .itemId = kContinueItem,
                 .onBought = tied(*this, &ContinueWindowController::NowContinue),
-                .onRefused = tied(*this, &ContinueWindowController::CanNotBuy)});
+                .onRefused = tied(*this, &ContinueWindowController::CanNotBuy),
+                .untilUsed = true});
 }
 
 void ContinueWindowController::grant() {
@@ -90,7 +92,8 @@ void ContinueWindowController::grant() {
     Sound::PlaySE_Continue();
 }
 
-void ContinueWindowController::NowContinue() {
+void ContinueWindowController::NowContinue(const Receipt& receipt) {
+    purchase_ = receipt.purchase;
     grant();
     kPaidContinueLines.play();
     lifePop();
@@ -109,6 +112,7 @@ void ContinueWindowController::OnContinueAd() {
 }
 
 void ContinueWindowController::OnPopupButton() {
+    if (!purchase_.empty()) purchaseUsed(std::exchange(purchase_, {}));
     gameState().GameContinueFlag = false;
     playMusic(gameState().SetBGMnum);
     OnFadeOut();

@@ -69,7 +69,7 @@ public:
 private:
     void start() override;
     void OnContinueMcoin();
-    void NowContinue();
+    void NowContinue(const Receipt& receipt);
     void CanNotBuy(Refusal why);
     void lifePop() { parts_.PopOkButton->setActive(true); }
     void OnFadeOut();
@@ -78,6 +78,8 @@ private:
     void tell(std::string_view key);
 
     Setup parts_;
+    /// A continue that has been bought and not yet used.
+    std::string purchase_;
 };
 
 /// The coin shop as a window over the play. Its list is read anew at each opening.
