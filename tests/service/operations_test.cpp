@@ -106,6 +106,24 @@ TEST_P(Operations, EveryNameThatTheNameEntryMakesIsTaken) {
         EXPECT_EQ(aoi.call("UpdateDisplayName", {{"displayName", name}})["displayName"], name);
 }
 
+TEST_P(Operations, ANameThatShowsAsNothingOrBreaksItsLineIsRefused) {
+    const std::pair<const char*, std::vector<const char*>> refused[] = {
+        {"too short or too long", {"あい", "123456789😀"}},
+        {"breaks its line", {"ab\ncd", "ab\u0085cd", "ab\u2028cd", "aoi\u2029"}},
+        {"holds what is unseen",
+         {"aoi\u200b", "\u202eiao", "a\u2066oi\u2069", "ao\u00adi", "aoi\U000e0041", "\ufeffaoi"}},
+        {"shows as nothing",
+         {"   ", "\u3164\u3164\u3164", " \u00a0\u3000\u2800\u115f\u1160\uffa0\u2003", "\ufe0f\ufe0f\ufe0f",
+          "\ue000\ue000\ue000", "\U000f0000\U000f0000", "\ufffc\ufffc\ufffc"}},
+        {"has nothing to draw its marks on", {"\u0301\u0301\u0301", "\u20dd\u20dd\u20dd", "\u3000\u0301\ue000\ufffc"}},
+    };
+    aoi.call("UpdateDisplayName", {{"displayName", "あおい"}});
+    for (const auto& [why, names] : refused)
+        for (const char* name : names)
+            EXPECT_EQ(aoi.attempt("UpdateDisplayName", {{"displayName", name}}), InvalidParams) << why << ": " << name;
+    EXPECT_EQ(aoi.call("GetPlayerProfile")["displayName"], "あおい");
+}
+
 TEST_P(Operations, APlayerReachesOnlyTheirOwnPrivateDataAndItems) {
     aoi.call("UpdateUserData", {{"data", {{"save", "1"}, {"stages", "2"}}}, {"permission", 0}});
     aoi.call("UpdateUserData", {{"data", {{"save", "3"}}}, {"permission", 0}});
@@ -246,22 +264,6 @@ TEST_P(Operations, BadInputGetsItsCodeAndChangesNothing) {
         {"AddUserVirtualCurrency", coins(1, "XX"), UnknownCurrency},
         {"SubtractUserVirtualCurrency", coins(-1), InvalidParams},
         {"SubtractUserVirtualCurrency", coins(11), InsufficientFunds},
-        {"UpdateDisplayName", {{"displayName", "あい"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "123456789😀"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "ab\ncd"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "ab\u0085cd"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "aoi\u200b"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "\u202eiao"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "a\u2066oi\u2069"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "ao\u00adi"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "aoi\U000e0041"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "\ufeffaoi"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "   "}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "\u3164\u3164\u3164"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", " \u00a0\u3000\u2800\u115f\u1160\uffa0\u2003"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "\ufe0f\ufe0f\ufe0f"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "ab\u2028cd"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "aoi\u2029"}}, InvalidParams},
         {"AddUsernamePassword", registration(aoi, "aoi at example.com"), InvalidEmailAddress},
         {"AddUsernamePassword", registration(aoi, "aoi@example.com", "short"), InvalidPassword},
         {"UpdateUserData", save({{"a", "fine"}, {"b", std::string(300'000, 'x')}}), DataLimitExceeded},
