@@ -4,6 +4,8 @@
 #include "support/service_player.hpp"
 #include "support/temp_folder.hpp"
 
+#include <SQLiteCpp/Database.h>
+
 #include <fstream>
 
 namespace morvex::service {
@@ -19,6 +21,15 @@ protected:
         if (GetParam() == Where::OnServer)
             server.emplace(folder.path() / "service.db", std::vector<std::string>{"--data", kTestData});
         return openTransport(server ? server->address() : (folder.path() / "service.db").string(), kTestData);
+    }
+
+    /// Stops the service, changes its file behind its back and starts it again.
+    void reopenAfter(const char* sql) {
+        transport.reset();
+        server.reset();
+        SQLite::Database((folder / "service.db").string(), SQLite::OPEN_READWRITE).exec(sql);
+        transport = connect();
+        aoi.transport = ren.transport = transport.get();
     }
 
     TempFolder folder;
@@ -122,6 +133,69 @@ TEST_P(Operations, ANameThatShowsAsNothingOrBreaksItsLineIsRefused) {
         for (const char* name : names)
             EXPECT_EQ(aoi.attempt("UpdateDisplayName", {{"displayName", name}}), InvalidParams) << why << ": " << name;
     EXPECT_EQ(aoi.call("GetPlayerProfile")["displayName"], "あおい");
+}
+
+TEST_P(Operations, ANameThatPassesForAnothersIsTaken) {
+    // What aoi holds, what ren asks for, and the answer. Those that ren gets come last, so that none is in the way of
+    // a later row.
+    const std::tuple<const char*, const char*, ErrorCode> rows[] = {
+        {"Alice", "Alice ", NameNotAvailable},
+        {"Alice", " Alice", NameNotAvailable},
+        {"Alice", "alice", NameNotAvailable},
+        {"Alice", "Ａｌｉｃｅ", NameNotAvailable},
+        {"Alice", "Alice\ufe0f", NameNotAvailable},
+        {"Alice", "Alice\u00a0", NameNotAvailable},
+        {"Alice", "Alice\u034f", NameNotAvailable},
+        {"Alice", "Alice\u3164", NameNotAvailable},
+        {"Alice", "Alice\u2800", NameNotAvailable},
+        {"Alice", "Alice\ue000", NameNotAvailable},
+        {"Alice", "Alice\ufffc", NameNotAvailable},
+        {"Alice", "\u0410lice", NameNotAvailable}, // a Cyrillic capital A
+        {"Zo\u00e9", "Zoe\u0301", NameNotAvailable},
+        {"Aoi Ren", "Aoi  Ren", NameNotAvailable},
+        {"Aoi Ren", "Aoi\u3000Ren", NameNotAvailable},
+        {"ｱｵｲ", "アオイ", NameNotAvailable},
+        {"１２３", "123", NameNotAvailable},
+        {"カイト", "力イト", NameNotAvailable},     // a katakana and the kanji for strength
+        {"ラーメン", "ラ一メン", NameNotAvailable}, // the long vowel and the kanji for one
+        {"へいわ", "ヘいわ", NameNotAvailable},     // the same stroke as hiragana and as katakana
+        {"ー〜♪", "ー～♪", NameNotAvailable},       // the wave dash and the full-width tilde that fonts draw alike
+        {"Alice", "Alicia", Success},
+        {"あおい", "アオイ", Success},
+        {"ばばば", "ぱぱぱ", Success},
+        {"Aoi Ren", "AoiRen", Success},
+        {"Zo\u00e9", "Zoe", Success},
+    };
+    for (const auto& [held, asked, answer] : rows) {
+        aoi.call("UpdateDisplayName", {{"displayName", held}});
+        EXPECT_EQ(ren.attempt("UpdateDisplayName", {{"displayName", asked}}), answer) << held << " / " << asked;
+    }
+    EXPECT_EQ(ren.call("GetPlayerProfile")["displayName"], "Zoe");
+}
+
+TEST_P(Operations, StoredNamesThatLookAlikeStayTheirHoldersAndNoOneElseGetsTheirLooks) {
+    aoi.call("UpdateDisplayName", {{"displayName", "Alice"}});
+    ren.call("UpdateDisplayName", {{"displayName", "Bobby"}});
+    // The file as the version before names had keys left it, where ren could be called so.
+    reopenAfter("DROP INDEX accounts_by_name_key; ALTER TABLE accounts DROP COLUMN name_key; "
+                "UPDATE accounts SET display_name = 'alice' WHERE display_name = 'Bobby'; PRAGMA user_version = 2");
+    const Player kai(*transport, "device of kai");
+
+    for (const auto& [player, name] : {std::pair(&aoi, "Alice"), std::pair(&ren, "alice")}) {
+        EXPECT_EQ(kai.call("GetPlayerProfile", {{"playerId", player->id}})["displayName"], name);
+        EXPECT_EQ(player->call("UpdateDisplayName", {{"displayName", name}})["displayName"], name);
+    }
+    EXPECT_EQ(aoi.attempt("UpdateDisplayName", {{"displayName", "ALICE"}}), NameNotAvailable) << "ren's looks";
+    EXPECT_EQ(kai.attempt("UpdateDisplayName", {{"displayName", "ALICE"}}), NameNotAvailable);
+    ren.call("UpdateDisplayName", {{"displayName", "Bobby"}});
+    EXPECT_EQ(kai.attempt("UpdateDisplayName", {{"displayName", "ALICE"}}), NameNotAvailable) << "aoi's looks";
+    EXPECT_EQ(ren.attempt("UpdateDisplayName", {{"displayName", "alice"}}), NameNotAvailable) << "ren left it";
+}
+
+TEST_P(Operations, ANameStoredUnderAKeyOfOtherDataIsStillTaken) {
+    aoi.call("UpdateDisplayName", {{"displayName", "Alice"}});
+    reopenAfter("UPDATE accounts SET name_key = 'a key of another ICU' WHERE display_name = 'Alice'");
+    EXPECT_EQ(ren.attempt("UpdateDisplayName", {{"displayName", "Alice"}}), NameNotAvailable);
 }
 
 TEST_P(Operations, APlayerReachesOnlyTheirOwnPrivateDataAndItems) {

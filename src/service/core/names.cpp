@@ -1,9 +1,12 @@
 #include "service/core/names.hpp"
 
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace morvex::service {
@@ -49,12 +52,52 @@ std::vector<UChar32> codesOf(const icu::UnicodeString& text) {
     return codes;
 }
 
+/// Japanese fonts draw the wave dash as the full-width tilde, which one keyboard gives where another gives the dash;
+/// the fold has made that tilde ASCII's.
+UChar32 drawnAs(UChar32 code) {
+    constexpr UChar32 kWaveDash = 0x301C;
+    return code == kWaveDash ? U'~' : code;
+}
+
+/// What shows of a folded name: what shows as nothing goes, a run of gaps is one gap and none is at either end.
+icu::UnicodeString seenOf(const icu::UnicodeString& text) {
+    icu::UnicodeString seen;
+    bool gap = false;
+    for (const UChar32 code : codesOf(text)) {
+        const Look look = lookOf(code);
+        if (look == Look::Space) gap = !seen.isEmpty();
+        if (look == Look::Space || look == Look::Nothing) continue;
+        if (gap) seen.append(UChar(u' ')), gap = false;
+        seen.append(drawnAs(code));
+    }
+    return seen;
+}
+
+void check(UErrorCode status) {
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
+}
+
 } // namespace
 
 bool isShowableName(std::string_view name) {
     std::vector<Look> looks;
     std::ranges::transform(codesOf(unicodeOf(name)), std::back_inserter(looks), lookOf);
     return std::ranges::count(looks, Look::Hidden) == 0 && std::ranges::count(looks, Look::Shown) > 0;
+}
+
+std::string nameKey(std::string_view name) {
+    // NFKC with case folding takes out width, case, compatibility forms and the default-ignorable characters; the
+    // skeleton of Unicode's confusables then makes one of characters drawn alike, as a Cyrillic A and a Latin one.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    check(status);
+    const icu::UnicodeString seen = seenOf(fold->normalize(unicodeOf(name), status));
+    const icu::LocalUSpoofCheckerPointer confusables(uspoof_open(&status));
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(confusables.getAlias(), 0, seen, skeleton, &status);
+    check(status);
+    std::string key;
+    return skeleton.toUTF8String(key);
 }
 
 } // namespace morvex::service
