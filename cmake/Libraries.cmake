@@ -11,6 +11,7 @@ pkg_check_modules(Pixman REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Http REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 
 # These two bring preprocessor flags. Every file gets them, so that one precompiled header fits all targets.
 add_compile_options(${SDL_CFLAGS_OTHER} ${Http_CFLAGS_OTHER})

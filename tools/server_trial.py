@@ -222,6 +222,25 @@ def blank_names(port):
     return taken(blank), len(blank), taken(shown), len(shown)
 
 
+def lookalike_names(port):
+    """One player holds a name, another asks for one that passes for it, or for one that only resembles it."""
+    holder, other = log_in(port, "holder", "127.0.15.1"), log_in(port, "other", "127.0.15.2")
+    lookalikes = [("Alice", asked) for asked in ["Alice ", " Alice", "alice", "Ａｌｉｃｅ", "\u0410lice", "Alice\ufe0f",
+                                                 "Alice\u00a0", "Alice\u034f", "Alice\u3164", "Alice\u2800"]]
+    lookalikes += [("Zo\u00e9", "Zoe\u0301"), ("カイト", "力イト"), ("ｱｵｲ", "アオイ")]
+    different = [("Alice", "Alicia"), ("あおい", "アオイ"), ("Zo\u00e9", "Zoe")]
+
+    def rename(player, name, source):
+        return post(port, {"operation": "UpdateDisplayName", "token": player["token"],
+                           "arguments": {"displayName": name}}, source).get("code")
+
+    def taken(pairs):
+        return sum(rename(holder, held, "127.0.15.1") == 0 and rename(other, asked, "127.0.15.2") == 0
+                   for held, asked in pairs)
+
+    return taken(lookalikes), len(lookalikes), taken(different), len(different)
+
+
 def call_id_flood(port, folder, calls=32):
     login = post(port, {"operation": "LoginWithDevice",
                         "arguments": {"deviceId": "trial device", "createAccount": True}}, "127.0.4.1")
@@ -280,6 +299,9 @@ def main():
             print(f"500 new accounts from one address: {made} made in {took:.2f} s")
             blank, of_blank, shown, of_shown = blank_names(port)
             print(f"names: {blank} of {of_blank} blank or line-breaking ones taken, {shown} of {of_shown} others")
+            alike, of_alike, different, of_different = lookalike_names(port)
+            print(f"names beside another's: {alike} of {of_alike} that pass for it taken, {different} of {of_different} "
+                  f"that differ")
             print(f"ordinary call afterwards: code {ordinary(port).get('code')}; peak {peak_mb(server):.0f} MB")
         finally:
             server.kill()

@@ -4,6 +4,8 @@
 #include "support/service_player.hpp"
 #include "support/temp_folder.hpp"
 
+#include <SQLiteCpp/Database.h>
+
 #include <fstream>
 
 namespace morvex::service {
@@ -19,6 +21,15 @@ protected:
         if (GetParam() == Where::OnServer)
             server.emplace(folder.path() / "service.db", std::vector<std::string>{"--data", kTestData});
         return openTransport(server ? server->address() : (folder.path() / "service.db").string(), kTestData);
+    }
+
+    /// Stops the service, changes its file behind its back and starts it again.
+    void reopenAfter(const char* sql) {
+        transport.reset();
+        server.reset();
+        SQLite::Database((folder / "service.db").string(), SQLite::OPEN_READWRITE).exec(sql);
+        transport = connect();
+        aoi.transport = ren.transport = transport.get();
     }
 
     TempFolder folder;
@@ -104,6 +115,87 @@ TEST_P(Operations, EveryNameThatTheNameEntryMakesIsTaken) {
     for (const char* name :
          {"あおい", "山田花子", "ｱｵｲ", "ー～♪★", "Aoi Ren", "あ　い", "　あおい", "aoi😀", "1234567890"})
         EXPECT_EQ(aoi.call("UpdateDisplayName", {{"displayName", name}})["displayName"], name);
+}
+
+TEST_P(Operations, ANameThatShowsAsNothingOrBreaksItsLineIsRefused) {
+    const std::pair<const char*, std::vector<const char*>> refused[] = {
+        {"too short or too long", {"あい", "123456789😀"}},
+        {"breaks its line", {"ab\ncd", "ab\u0085cd", "ab\u2028cd", "aoi\u2029"}},
+        {"holds what is unseen",
+         {"aoi\u200b", "\u202eiao", "a\u2066oi\u2069", "ao\u00adi", "aoi\U000e0041", "\ufeffaoi"}},
+        {"shows as nothing",
+         {"   ", "\u3164\u3164\u3164", " \u00a0\u3000\u2800\u115f\u1160\uffa0\u2003", "\ufe0f\ufe0f\ufe0f",
+          "\ue000\ue000\ue000", "\U000f0000\U000f0000", "\ufffc\ufffc\ufffc"}},
+        {"has nothing to draw its marks on", {"\u0301\u0301\u0301", "\u20dd\u20dd\u20dd", "\u3000\u0301\ue000\ufffc"}},
+    };
+    aoi.call("UpdateDisplayName", {{"displayName", "あおい"}});
+    for (const auto& [why, names] : refused)
+        for (const char* name : names)
+            EXPECT_EQ(aoi.attempt("UpdateDisplayName", {{"displayName", name}}), InvalidParams) << why << ": " << name;
+    EXPECT_EQ(aoi.call("GetPlayerProfile")["displayName"], "あおい");
+}
+
+TEST_P(Operations, ANameThatPassesForAnothersIsTaken) {
+    // What aoi holds, what ren asks for, and the answer. Those that ren gets come last, so that none is in the way of
+    // a later row.
+    const std::tuple<const char*, const char*, ErrorCode> rows[] = {
+        {"Alice", "Alice ", NameNotAvailable},
+        {"Alice", " Alice", NameNotAvailable},
+        {"Alice", "alice", NameNotAvailable},
+        {"Alice", "Ａｌｉｃｅ", NameNotAvailable},
+        {"Alice", "Alice\ufe0f", NameNotAvailable},
+        {"Alice", "Alice\u00a0", NameNotAvailable},
+        {"Alice", "Alice\u034f", NameNotAvailable},
+        {"Alice", "Alice\u3164", NameNotAvailable},
+        {"Alice", "Alice\u2800", NameNotAvailable},
+        {"Alice", "Alice\ue000", NameNotAvailable},
+        {"Alice", "Alice\ufffc", NameNotAvailable},
+        {"Alice", "\u0410lice", NameNotAvailable}, // a Cyrillic capital A
+        {"Zo\u00e9", "Zoe\u0301", NameNotAvailable},
+        {"Aoi Ren", "Aoi  Ren", NameNotAvailable},
+        {"Aoi Ren", "Aoi\u3000Ren", NameNotAvailable},
+        {"ｱｵｲ", "アオイ", NameNotAvailable},
+        {"１２３", "123", NameNotAvailable},
+        {"カイト", "力イト", NameNotAvailable},     // a katakana and the kanji for strength
+        {"ラーメン", "ラ一メン", NameNotAvailable}, // the long vowel and the kanji for one
+        {"へいわ", "ヘいわ", NameNotAvailable},     // the same stroke as hiragana and as katakana
+        {"ー〜♪", "ー～♪", NameNotAvailable},       // the wave dash and the full-width tilde that fonts draw alike
+        {"Alice", "Alicia", Success},
+        {"あおい", "アオイ", Success},
+        {"ばばば", "ぱぱぱ", Success},
+        {"Aoi Ren", "AoiRen", Success},
+        {"Zo\u00e9", "Zoe", Success},
+    };
+    for (const auto& [held, asked, answer] : rows) {
+        aoi.call("UpdateDisplayName", {{"displayName", held}});
+        EXPECT_EQ(ren.attempt("UpdateDisplayName", {{"displayName", asked}}), answer) << held << " / " << asked;
+    }
+    EXPECT_EQ(ren.call("GetPlayerProfile")["displayName"], "Zoe");
+}
+
+TEST_P(Operations, StoredNamesThatLookAlikeStayTheirHoldersAndNoOneElseGetsTheirLooks) {
+    aoi.call("UpdateDisplayName", {{"displayName", "Alice"}});
+    ren.call("UpdateDisplayName", {{"displayName", "Bobby"}});
+    // The file as the version before names had keys left it, where ren could be called so.
+    reopenAfter("DROP INDEX accounts_by_name_key; ALTER TABLE accounts DROP COLUMN name_key; "
+                "UPDATE accounts SET display_name = 'alice' WHERE display_name = 'Bobby'; PRAGMA user_version = 2");
+    const Player kai(*transport, "device of kai");
+
+    for (const auto& [player, name] : {std::pair(&aoi, "Alice"), std::pair(&ren, "alice")}) {
+        EXPECT_EQ(kai.call("GetPlayerProfile", {{"playerId", player->id}})["displayName"], name);
+        EXPECT_EQ(player->call("UpdateDisplayName", {{"displayName", name}})["displayName"], name);
+    }
+    EXPECT_EQ(aoi.attempt("UpdateDisplayName", {{"displayName", "ALICE"}}), NameNotAvailable) << "ren's looks";
+    EXPECT_EQ(kai.attempt("UpdateDisplayName", {{"displayName", "ALICE"}}), NameNotAvailable);
+    ren.call("UpdateDisplayName", {{"displayName", "Bobby"}});
+    EXPECT_EQ(kai.attempt("UpdateDisplayName", {{"displayName", "ALICE"}}), NameNotAvailable) << "aoi's looks";
+    EXPECT_EQ(ren.attempt("UpdateDisplayName", {{"displayName", "alice"}}), NameNotAvailable) << "ren left it";
+}
+
+TEST_P(Operations, ANameStoredUnderAKeyOfOtherDataIsStillTaken) {
+    aoi.call("UpdateDisplayName", {{"displayName", "Alice"}});
+    reopenAfter("UPDATE accounts SET name_key = 'a key of another ICU' WHERE display_name = 'Alice'");
+    EXPECT_EQ(ren.attempt("UpdateDisplayName", {{"displayName", "Alice"}}), NameNotAvailable);
 }
 
 TEST_P(Operations, APlayerReachesOnlyTheirOwnPrivateDataAndItems) {
@@ -246,22 +338,6 @@ TEST_P(Operations, BadInputGetsItsCodeAndChangesNothing) {
         {"AddUserVirtualCurrency", coins(1, "XX"), UnknownCurrency},
         {"SubtractUserVirtualCurrency", coins(-1), InvalidParams},
         {"SubtractUserVirtualCurrency", coins(11), InsufficientFunds},
-        {"UpdateDisplayName", {{"displayName", "あい"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "123456789😀"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "ab\ncd"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "ab\u0085cd"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "aoi\u200b"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "\u202eiao"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "a\u2066oi\u2069"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "ao\u00adi"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "aoi\U000e0041"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "\ufeffaoi"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "   "}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "\u3164\u3164\u3164"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", " \u00a0\u3000\u2800\u115f\u1160\uffa0\u2003"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "\ufe0f\ufe0f\ufe0f"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "ab\u2028cd"}}, InvalidParams},
-        {"UpdateDisplayName", {{"displayName", "aoi\u2029"}}, InvalidParams},
         {"AddUsernamePassword", registration(aoi, "aoi at example.com"), InvalidEmailAddress},
         {"AddUsernamePassword", registration(aoi, "aoi@example.com", "short"), InvalidPassword},
         {"UpdateUserData", save({{"a", "fine"}, {"b", std::string(300'000, 'x')}}), DataLimitExceeded},

@@ -168,10 +168,16 @@ Json getPlayerProfile(Call& call, const Arguments& arguments) {
 
 Json updateDisplayName(Call& call, const Arguments& arguments) {
     const std::string name = arguments.text("displayName");
+    // A name stored before the rules of today stays its player's, and setting it again is no change.
+    if (name == call.store.text("SELECT display_name FROM accounts WHERE id = ?", call.account))
+        return {{"displayName", name}};
     require(hasNameLength(name) && isShowableName(name));
-    require(!call.store.number("SELECT id FROM accounts WHERE display_name = ? AND id != ?", name, call.account),
+    const std::string key = nameKey(name);
+    // The name itself too: a key stored by an ICU of other data may differ from today's.
+    require(!call.store.number("SELECT id FROM accounts WHERE (name_key = ? OR display_name = ?) AND id != ?", key,
+                               name, call.account),
             ErrorCode::NameNotAvailable);
-    call.store.run("UPDATE accounts SET display_name = ? WHERE id = ?", name, call.account);
+    call.store.run("UPDATE accounts SET display_name = ?, name_key = ? WHERE id = ?", name, key, call.account);
     return {{"displayName", name}};
 }
 

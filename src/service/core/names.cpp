@@ -1,65 +1,103 @@
 #include "service/core/names.hpp"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+
 #include <algorithm>
-#include <span>
-#include <string>
+#include <stdexcept>
+#include <vector>
 
 namespace morvex::service {
 namespace {
 
-using Ranges = std::span<const std::pair<char32_t, char32_t>>;
+enum class Look {
+    Hidden,  // unseen, yet it changes the text: a name with it could pass for another, or turn the text after it
+    Space,   // a gap
+    Nothing, // nothing, or an empty box
+    Mark,    // drawn on the character before it
+    Shown,
+};
 
-bool isIn(Ranges ranges, char32_t code) {
-    return std::ranges::any_of(ranges,
-                               [code](const auto& range) { return code >= range.first && code <= range.second; });
-}
+constexpr UChar32 kBrailleBlank = 0x2800, kObjectReplacement = 0xFFFC;
 
-/// Unicode's controls and format characters (general categories Cc and Cf, Unicode 15): they are unseen, so a name
-/// with them could pass for another, or turn the text after it around. The line and paragraph separators join them: a
-/// name that breaks its line breaks the ranking's rows.
-bool isHidden(char32_t code) {
-    static constexpr std::pair<char32_t, char32_t> kRanges[] = {
-        {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
-        {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
-        {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
-        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
-        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
-    };
-    return isIn(kRanges, code);
-}
-
-/// What shows as nothing, or as an empty box, when alone: Unicode's White_Space, the fillers that fonts draw empty
-/// (Hangul's, the braille blank) and the marks that only change the character before them (variation selectors).
-bool isBlank(char32_t code) {
-    static constexpr std::pair<char32_t, char32_t> kRanges[] = {
-        {0x0009, 0x000D}, {0x0020, 0x0020}, {0x0085, 0x0085}, {0x00A0, 0x00A0},   {0x034F, 0x034F},
-        {0x115F, 0x1160}, {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F},   {0x2000, 0x200A},
-        {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x2800, 0x2800},   {0x3000, 0x3000},
-        {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFFA0, 0xFFA0}, {0xE0100, 0xE01EF},
-    };
-    return isIn(kRanges, code);
-}
-
-std::u32string decode(std::string_view text) {
-    std::u32string codes;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : 3;
-        if (at + extra >= text.size()) return {};
-        char32_t code = extra == 0 ? lead : lead & (0x3f >> extra);
-        for (int byte = 1; byte <= extra; ++byte)
-            code = code << 6 | (static_cast<unsigned char>(text[at + byte]) & 0x3f);
-        codes += code;
-        at += 1 + extra;
+/// How a character shows in a ranking's row. A line or paragraph separator counts as hidden: it breaks the rows.
+Look lookOf(UChar32 code) {
+    switch (u_charType(code)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: return Look::Hidden;
+    case U_NON_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+    case U_COMBINING_SPACING_MARK: return Look::Mark;
+    case U_PRIVATE_USE_CHAR: return Look::Nothing; // no font of ours has them
+    default: break;
     }
+    // Fonts draw the braille blank empty; Hangul's fillers are default-ignorable.
+    if (u_isUWhiteSpace(code) || code == kBrailleBlank) return Look::Space;
+    if (u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || code == kObjectReplacement)
+        return Look::Nothing;
+    return Look::Shown;
+}
+
+icu::UnicodeString unicodeOf(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::vector<UChar32> codesOf(const icu::UnicodeString& text) {
+    std::vector<UChar32> codes;
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) codes.push_back(text.char32At(at));
     return codes;
+}
+
+/// Japanese fonts draw the wave dash as the full-width tilde, which one keyboard gives where another gives the dash;
+/// the fold has made that tilde ASCII's.
+UChar32 drawnAs(UChar32 code) {
+    constexpr UChar32 kWaveDash = 0x301C;
+    return code == kWaveDash ? U'~' : code;
+}
+
+/// What shows of a folded name: what shows as nothing goes, a run of gaps is one gap and none is at either end.
+icu::UnicodeString seenOf(const icu::UnicodeString& text) {
+    icu::UnicodeString seen;
+    bool gap = false;
+    for (const UChar32 code : codesOf(text)) {
+        const Look look = lookOf(code);
+        if (look == Look::Space) gap = !seen.isEmpty();
+        if (look == Look::Space || look == Look::Nothing) continue;
+        if (gap) seen.append(UChar(u' ')), gap = false;
+        seen.append(drawnAs(code));
+    }
+    return seen;
+}
+
+void check(UErrorCode status) {
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
 }
 
 } // namespace
 
 bool isShowableName(std::string_view name) {
-    const std::u32string codes = decode(name);
-    return !codes.empty() && std::ranges::none_of(codes, isHidden) && !std::ranges::all_of(codes, isBlank);
+    std::vector<Look> looks;
+    std::ranges::transform(codesOf(unicodeOf(name)), std::back_inserter(looks), lookOf);
+    return std::ranges::count(looks, Look::Hidden) == 0 && std::ranges::count(looks, Look::Shown) > 0;
+}
+
+std::string nameKey(std::string_view name) {
+    // NFKC with case folding takes out width, case, compatibility forms and the default-ignorable characters; the
+    // skeleton of Unicode's confusables then makes one of characters drawn alike, as a Cyrillic A and a Latin one.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    check(status);
+    const icu::UnicodeString seen = seenOf(fold->normalize(unicodeOf(name), status));
+    const icu::LocalUSpoofCheckerPointer confusables(uspoof_open(&status));
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(confusables.getAlias(), 0, seen, skeleton, &status);
+    check(status);
+    std::string key;
+    return skeleton.toUTF8String(key);
 }
 
 } // namespace morvex::service

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace morvex::service {
 
-/// Whether a display name shows as itself, on one line, for every player who sees it: it holds no unseen character and
-/// no line or paragraph separator, and not only blanks. Of valid UTF-8, which the JSON parser has made sure of.
+/// Whether a display name shows as itself, on one line, for every player who sees it: it holds no control, format
+/// character or line or paragraph separator, and something more than spaces, fillers, marks and characters that no
+/// font of ours draws. Of valid UTF-8, which the JSON parser has made sure of.
 bool isShowableName(std::string_view name);
+
+/// What a name looks like in a ranking: two names with the same key could pass for each other. It folds case, width,
+/// compatibility forms and characters of other scripts drawn alike, drops what shows as nothing, and counts a run of
+/// spaces as one and none at the ends. Only for comparing; it changes when ICU's data does.
+std::string nameKey(std::string_view name);
 
 } // namespace morvex::service

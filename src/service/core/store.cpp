@@ -1,6 +1,9 @@
 #include "service/core/store.hpp"
 
+#include "service/core/names.hpp"
+
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace morvex::service {
@@ -71,6 +74,10 @@ constexpr const char* kSchema = R"(
 // Each brings a file from the version of its place to the next.
 constexpr const char* kUpgrades[] = {
     "ALTER TABLE tokens ADD COLUMN issued INTEGER NOT NULL DEFAULT 0", // their players log in again
+    // Names stored before may look alike, and their players keep them: the index is not UNIQUE.
+    "ALTER TABLE accounts ADD COLUMN name_key TEXT;"
+    "UPDATE accounts SET name_key = name_key_of(display_name);"
+    "CREATE INDEX accounts_by_name_key ON accounts (name_key)",
 };
 constexpr int kSchemaVersion = 1 + std::size(kUpgrades);
 
@@ -83,12 +90,25 @@ const std::filesystem::path& madeForOwnerOnly(const std::filesystem::path& file)
     return file;
 }
 
+/// `name_key_of(name)`, for the upgrade that keys the names stored before.
+void nameKeyOf(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    if (!name) return sqlite3_result_null(context);
+    try {
+        const std::string key = nameKey({name, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
+        sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
+    }
+}
+
 } // namespace
 
 Store::Store(const std::filesystem::path& file) try
     : database_(madeForOwnerOnly(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
     // FULL: a commit is on the disk before its call is answered.
     database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    database_.createFunction("name_key_of", 1, true, nullptr, nameKeyOf);
     auto setUp = transaction();
     auto version = *number("PRAGMA user_version");
     if (version > kSchemaVersion) throw std::runtime_error("written by a later version of Morvex");
