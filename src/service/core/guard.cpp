@@ -4,23 +4,35 @@
 
 namespace morvex::service {
 
-int RecentEvents::count(const std::string& key, Clock::time_point now, Clock::duration window) {
-    const auto found = events_.find(key);
-    if (found == events_.end()) return 0;
-    auto& times = found->second;
-    while (!times.empty() && times.front() <= now - window) times.pop_front();
-    if (times.empty()) {
-        events_.erase(found); // so that keys used once don't pile up
-        return 0;
-    }
-    return static_cast<int>(times.size());
+int RecentEvents::count(const std::string& key, Clock::time_point now) {
+    forget(now);
+    const auto found = counts_.find(key);
+    return found == counts_.end() ? 0 : found->second;
 }
+
+void RecentEvents::add(const std::string& key, Clock::time_point now) {
+    forget(now);
+    const auto counted = counts_.try_emplace(key, 0).first;
+    ++counted->second;
+    events_.emplace_back(now, counted);
+}
+
+void RecentEvents::forget(Clock::time_point now) {
+    while (!events_.empty() && events_.front().first <= now - window_) {
+        const auto counted = events_.front().second;
+        if (--counted->second == 0) counts_.erase(counted);
+        events_.pop_front();
+    }
+}
+
+Guard::Guard(const Limits& limits)
+    : limits_(limits), addressChecks_(limits.passwordsCounted), holderChecks_(limits.passwordsCounted),
+      addressFailures_(limits.passwordsCounted), holderFailures_(limits.passwordsCounted) {}
 
 void Guard::admitNewAccount(const std::string& address, Clock::time_point now) {
     if (address.empty()) return;
     const std::scoped_lock lock(mutex_);
-    require(accounts_.count(address, now, std::chrono::minutes(1)) < limits_.accountsPerAddressPerMinute,
-            ErrorCode::TooManyRequests);
+    require(accounts_.count(address, now) < limits_.accountsPerAddressPerMinute, ErrorCode::TooManyRequests);
     accounts_.add(address, now);
 }
 
@@ -49,7 +61,7 @@ void Guard::Check::passwordWasWrong() {
 
 void Guard::admit(const std::string& address, const std::string& holder, Clock::time_point now) {
     const auto below = [&](RecentEvents& events, const std::string& key, int most) {
-        return events.count(key, now, limits_.passwordsCounted) < most;
+        return events.count(key, now) < most;
     };
     const auto running = checksRunningFrom_.find(address);
     const int runningFromAddress = running == checksRunningFrom_.end() ? 0 : running->second;
@@ -70,6 +82,15 @@ std::string Guard::emailHolder(const std::string& email) {
 
 std::string Guard::accountHolder(AccountId account) {
     return "account " + std::to_string(account);
+}
+
+std::size_t Guard::recordsHeld() {
+    const std::scoped_lock lock(mutex_);
+    std::size_t held = checksRunningFrom_.size();
+    for (const RecentEvents* events :
+         {&accounts_, &addressChecks_, &holderChecks_, &addressFailures_, &holderFailures_})
+        held += events->size();
+    return held;
 }
 
 } // namespace morvex::service
