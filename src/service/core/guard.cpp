@@ -26,8 +26,9 @@ void RecentEvents::forget(Clock::time_point now) {
 }
 
 Guard::Guard(const Limits& limits)
-    : limits_(limits), addressChecks_(limits.passwordsCounted), holderChecks_(limits.passwordsCounted),
-      addressFailures_(limits.passwordsCounted), holderFailures_(limits.passwordsCounted) {}
+    : limits_(limits), addressChecks_(limits.passwordsCounted), addressFailures_(limits.passwordsCounted),
+      holderChecksFromAddress_(limits.passwordsCounted), holderFailuresFromAddress_(limits.passwordsCounted),
+      holderFailures_(limits.passwordsCounted) {}
 
 void Guard::admitNewAccount(const std::string& address, Clock::time_point now) {
     if (address.empty()) return;
@@ -36,11 +37,13 @@ void Guard::admitNewAccount(const std::string& address, Clock::time_point now) {
     accounts_.add(address, now);
 }
 
+// The game's own process, with no address, is one caller.
 Guard::Check::Check(Guard& guard, const std::string& address, std::string holder, Clock::time_point now)
-    : guard_(guard), address_(address), holder_(std::move(holder)), now_(now) {
+    : guard_(guard), address_(address), holder_(std::move(holder)), holderFromAddress_(holder_ + " from " + address),
+      now_(now) {
     const std::scoped_lock lock(guard_.mutex_);
-    guard_.admit(address_, holder_, now_);
-    guard_.holderChecks_.add(holder_, now_);
+    guard_.admit(address_, holder_, holderFromAddress_, now_);
+    guard_.holderChecksFromAddress_.add(holderFromAddress_, now_);
     ++guard_.checksRunning_;
     if (address_.empty()) return;
     guard_.addressChecks_.add(address_, now_);
@@ -55,18 +58,21 @@ Guard::Check::~Check() {
 
 void Guard::Check::passwordWasWrong() {
     const std::scoped_lock lock(guard_.mutex_);
+    guard_.holderFailuresFromAddress_.add(holderFromAddress_, now_);
     guard_.holderFailures_.add(holder_, now_);
     if (!address_.empty()) guard_.addressFailures_.add(address_, now_);
 }
 
-void Guard::admit(const std::string& address, const std::string& holder, Clock::time_point now) {
+void Guard::admit(const std::string& address, const std::string& holder, const std::string& holderFromAddress,
+                  Clock::time_point now) {
     const auto below = [&](RecentEvents& events, const std::string& key, int most) {
         return events.count(key, now) < most;
     };
     const auto running = checksRunningFrom_.find(address);
     const int runningFromAddress = running == checksRunningFrom_.end() ? 0 : running->second;
-    const bool holderMay = below(holderChecks_, holder, limits_.passwordChecksPerHolder) &&
-                           below(holderFailures_, holder, limits_.passwordFailuresPerEmail);
+    const bool holderMay = below(holderChecksFromAddress_, holderFromAddress, limits_.passwordChecksPerHolder) &&
+                           below(holderFailuresFromAddress_, holderFromAddress, limits_.passwordFailuresPerEmail) &&
+                           below(holderFailures_, holder, limits_.passwordFailuresPerEmailFromAll);
     const bool addressMay = address.empty() || (below(addressChecks_, address, limits_.passwordChecksPerAddress) &&
                                                 below(addressFailures_, address, limits_.passwordFailuresPerAddress) &&
                                                 runningFromAddress < std::max(1, limits_.passwordChecksAtOnce / 2));
@@ -87,8 +93,8 @@ std::string Guard::accountHolder(AccountId account) {
 std::size_t Guard::recordsHeld() {
     const std::scoped_lock lock(mutex_);
     std::size_t held = checksRunningFrom_.size();
-    for (const RecentEvents* events :
-         {&accounts_, &addressChecks_, &holderChecks_, &addressFailures_, &holderFailures_})
+    for (const RecentEvents* events : {&accounts_, &addressChecks_, &addressFailures_, &holderChecksFromAddress_,
+                                       &holderFailuresFromAddress_, &holderFailures_})
         held += events->size();
     return held;
 }

@@ -49,10 +49,12 @@ public:
     void admitNewAccount(const std::string& address, Clock::time_point now);
 
     /// One password check, which takes a tenth of a second of a thread on purpose. It holds one of the few slots that
-    /// may run at once, and counts against the address and the holder (the e-mail address logged in to, or the account
-    /// that registers) whether the password proves right or wrong. Refuses with `TooManyRequests` once the address or
-    /// the holder has had its checks or its wrong passwords for a while, or when the slots are taken, in all or the
-    /// address's half of them: a waiting check would hold a thread that other calls need.
+    /// may run at once, and counts against the address, and against the holder (the e-mail address logged in to, or
+    /// the account that registers) from that address, whether the password proves right or wrong. A wrong one counts
+    /// against the holder from all addresses too. Refuses with `TooManyRequests` once the address, or the holder from
+    /// that address, has had its checks or its wrong passwords for a while, or the holder its wrong passwords from all
+    /// addresses, or when the slots are taken, in all or the address's half of them: a waiting check would hold a
+    /// thread that other calls need. So a stranger's guesses shut out the stranger, not the holder's owner.
     class Check {
     public:
         Check(Guard& guard, const std::string& address, std::string holder, Clock::time_point now);
@@ -66,6 +68,7 @@ public:
         Guard& guard_;
         const std::string address_;
         const std::string holder_;
+        const std::string holderFromAddress_;
         const Clock::time_point now_;
     };
 
@@ -76,12 +79,14 @@ public:
     std::size_t recordsHeld();
 
 private:
-    void admit(const std::string& address, const std::string& holder, Clock::time_point now);
+    void admit(const std::string& address, const std::string& holder, const std::string& holderFromAddress,
+               Clock::time_point now);
 
     const Limits limits_;
     std::mutex mutex_;
     RecentEvents accounts_{std::chrono::minutes(1)};
-    RecentEvents addressChecks_, holderChecks_, addressFailures_, holderFailures_;
+    RecentEvents addressChecks_, addressFailures_, holderChecksFromAddress_, holderFailuresFromAddress_,
+        holderFailures_;
     int checksRunning_ = 0;
     std::map<std::string, int> checksRunningFrom_;
 };
