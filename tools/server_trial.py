@@ -266,6 +266,73 @@ def new_accounts(port, tries=500):
     return made, time.monotonic() - start
 
 
+TOO_MANY_REQUESTS = 2005
+
+
+def start_server(program, data, database, *flags):
+    server = subprocess.Popen([program, "--db", str(database), "--data", data, "--port", "0", *flags],
+                              stdout=subprocess.PIPE, text=True)
+    return server, int(server.stdout.readline().rsplit(":", 1)[1])
+
+
+def check_password(port, email, password, source):
+    return post(port, {"operation": "LoginWithEmailAddress", "arguments": {"email": email, "password": password}},
+                source).get("code")
+
+
+def new_keys_flood(port, server, window, waves=4, keys=250):
+    """Waves of wrong passwords, each for a new e-mail address from a new address, a window apart: what the limits
+    remember of a wave once its window has passed should be gone. Gives the memory after each wave."""
+    after = []
+    for wave in range(waves):
+        pending = [(f"wave{wave}.{n}@example.com", f"127.1.{wave}.{n + 1}") for n in range(keys)]
+        lock = threading.Lock()
+
+        def guess():
+            while True:
+                with lock:
+                    if not pending:
+                        return
+                    email, source = pending.pop()
+                while check_password(port, email, "wrong password", source) == TOO_MANY_REQUESTS:  # slots taken
+                    time.sleep(0.01)
+
+        threads = [threading.Thread(target=guess) for _ in range(2)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        after.append(rss_mb(server))
+        time.sleep(window + 1)
+    return after
+
+
+def strangers_guesses(port, window, windows=3):
+    """A stranger at one address guesses the owner's password as often as it is let, which is five times a window,
+    and so keeps the e-mail address shut if the stranger's guesses shut it for all, while the owner logs in with the
+    right one from another address all along."""
+    owner = log_in(port, "owner's device", "127.2.0.1")
+    register(port, owner, "owner@example.com", "127.2.0.1")
+    codes = {}
+    stop = time.monotonic() + windows * window
+
+    def guess():
+        while time.monotonic() < stop:
+            code = check_password(port, "owner@example.com", "open barley", "127.2.1.1")
+            codes[code] = codes.get(code, 0) + 1
+            time.sleep(0.1)
+
+    stranger = threading.Thread(target=guess)
+    stranger.start()
+    served = tried = 0
+    while time.monotonic() < stop:
+        tried += 1
+        served += check_password(port, "owner@example.com", "open sesame", "127.2.2.1") == 0
+        time.sleep(window / 8)  # fewer logins in a window than the owner's own limit
+    stranger.join()
+    return served, tried, codes
+
+
 def main():
     root = Path(__file__).resolve().parent.parent
     program = sys.argv[1] if len(sys.argv) > 1 else str(root / "build/morvex-server")
@@ -303,6 +370,21 @@ def main():
             print(f"names beside another's: {alike} of {of_alike} that pass for it taken, {different} of {of_different} "
                   f"that differ")
             print(f"ordinary call afterwards: code {ordinary(port).get('code')}; peak {peak_mb(server):.0f} MB")
+        finally:
+            server.kill()
+            server.wait()
+        window = 5
+        server, port = start_server(program, data, folder / "window.db", "--password-wait-s", str(window))
+        try:
+            rest = rss_mb(server)
+            after = new_keys_flood(port, server, window)
+            print(f"{len(after)} waves of 250 wrong passwords, each for a new e-mail from a new address, "
+                  f"a {window} s window apart: {rest:.1f} MB at rest, "
+                  f"after each wave {', '.join(f'{mb:.1f}' for mb in after)} MB; "
+                  f"{(after[-1] - after[0]) * 1024 / (250 * (len(after) - 1)):.2f} kB a key kept past its window")
+            served, tried, codes = strangers_guesses(port, window)
+            print(f"a stranger guessing at one address for 3 windows of {window} s: {served} of the owner's {tried} "
+                  f"right logins from another address served; the stranger's answers {codes}")
         finally:
             server.kill()
             server.wait()

@@ -208,9 +208,10 @@ TEST_F(Withstanding, AGuesserIsStoppedForAWhile) {
     const Player aoi(*transport, "device of aoi");
     aoi.call("AddUsernamePassword", {{"username", aoi.id}, {"email", "aoi@example.com"}, {"password", "open sesame"}});
     for (int guess = 0; guess < 5; ++guess)
-        EXPECT_EQ(logIn(*server, fmt::format("127.0.4.{}", guess + 1), "aoi@example.com", "open barley"),
-                  InvalidEmailOrPassword);
-    EXPECT_EQ(logIn(*server, "127.0.4.10", "AOI@example.com", "open sesame"), TooManyRequests) << "the e-mail waits";
+        EXPECT_EQ(logIn(*server, "127.0.4.1", "aoi@example.com", "open barley"), InvalidEmailOrPassword);
+    EXPECT_EQ(logIn(*server, "127.0.4.1", "AOI@example.com", "open sesame"), TooManyRequests)
+        << "the guesser waits for the e-mail";
+    EXPECT_EQ(logIn(*server, "127.0.4.10", "AOI@example.com", "open sesame"), Success) << "and its owner doesn't";
 
     for (int guess = 0; guess < 8; ++guess)
         EXPECT_EQ(logIn(*server, "127.0.4.20", fmt::format("{}@example.com", guess), "open barley"),

@@ -44,11 +44,13 @@ int main(int argc, char** argv) try {
     limit("--password-checks-per-address", limits.passwordChecksPerAddress,
           "Passwords checked for one address, right or wrong, before it waits");
     limit("--password-checks-per-account", limits.passwordChecksPerHolder,
-          "Passwords checked for one e-mail address or account, right or wrong, before it waits");
+          "Passwords checked for one e-mail address or account from one address, right or wrong, before it waits");
     limit("--password-failures-per-address", limits.passwordFailuresPerAddress,
           "Wrong passwords from one address before it waits");
     limit("--password-failures-per-email", limits.passwordFailuresPerEmail,
-          "Wrong passwords for one e-mail address before it waits");
+          "Wrong passwords for one e-mail address from one address before it waits");
+    limit("--password-failures-per-email-from-all", limits.passwordFailuresPerEmailFromAll,
+          "Wrong passwords for one e-mail address from all addresses before it waits");
     countedS = static_cast<int>(limits.passwordsCounted.count());
     limit("--password-wait-s", countedS, "How long a password check or a wrong one counts, in seconds");
     limit("--password-checks", limits.passwordChecksAtOnce,

@@ -20,9 +20,14 @@ struct Limits {
     int accountsPerAddressPerMinute = 10;
     /// Passwords checked, right or wrong. A player checks one to register and one to move to another device.
     int passwordChecksPerAddress = 30;
-    int passwordChecksPerHolder = 10; ///< For one e-mail address logged in to, or one account that registers.
+    /// For one e-mail address logged in to, or one account that registers, from one address.
+    int passwordChecksPerHolder = 10;
     int passwordFailuresPerAddress = 20;
+    /// From one address: a stranger's guesses shut out the stranger, not the e-mail address's owner.
     int passwordFailuresPerEmail = 5;
+    /// From all addresses together, for guesses spread over many: ten addresses at their own limit. A crowd that
+    /// reaches it shuts out the owner too, but gets ten times one address's guesses, no more.
+    int passwordFailuresPerEmailFromAll = 50;
     /// How long a check or a failure counts, and so how long a refused address or e-mail waits at most.
     std::chrono::seconds passwordsCounted{15 * 60};
     /// One address takes half of them at most.

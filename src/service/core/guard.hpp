@@ -11,16 +11,31 @@
 
 namespace morvex::service {
 
-/// Counts events by key within a window of time, such as an address's new accounts in the last minute.
+/// Counts events by key within a window of time, such as an address's new accounts in the last minute. It holds the
+/// events of the last window alone, whatever keys come: each call first forgets those that have left it, the oldest
+/// first, so that a key never seen again costs nothing once its window has passed.
 class RecentEvents {
 public:
     using Clock = std::chrono::system_clock;
 
-    int count(const std::string& key, Clock::time_point now, Clock::duration window);
-    void add(const std::string& key, Clock::time_point now) { events_[key].push_back(now); }
+    explicit RecentEvents(Clock::duration window) : window_(window) {}
+
+    int count(const std::string& key, Clock::time_point now);
+    void add(const std::string& key, Clock::time_point now);
+
+    /// The keys and the events held.
+    std::size_t size() const { return counts_.size() + events_.size(); }
 
 private:
-    std::map<std::string, std::deque<Clock::time_point>> events_;
+    using Counts = std::map<std::string, int>;
+
+    void forget(Clock::time_point now);
+
+    const Clock::duration window_;
+    Counts counts_;
+    /// In the order of their coming. Calls that overlap, or a wall clock set back, may put an event behind a younger
+    /// one: it then leaves with that one, counted a little longer, never shorter.
+    std::deque<std::pair<Clock::time_point, Counts::iterator>> events_;
 };
 
 /// Keeps the limits. Thread-safe: the password limits are checked outside the service's lock.
@@ -28,16 +43,18 @@ class Guard {
 public:
     using Clock = RecentEvents::Clock;
 
-    explicit Guard(const Limits& limits) : limits_(limits) {}
+    explicit Guard(const Limits& limits);
 
     /// Refuses with `TooManyRequests` once an address has made its accounts for the minute.
     void admitNewAccount(const std::string& address, Clock::time_point now);
 
     /// One password check, which takes a tenth of a second of a thread on purpose. It holds one of the few slots that
-    /// may run at once, and counts against the address and the holder (the e-mail address logged in to, or the account
-    /// that registers) whether the password proves right or wrong. Refuses with `TooManyRequests` once the address or
-    /// the holder has had its checks or its wrong passwords for a while, or when the slots are taken, in all or the
-    /// address's half of them: a waiting check would hold a thread that other calls need.
+    /// may run at once, and counts against the address, and against the holder (the e-mail address logged in to, or
+    /// the account that registers) from that address, whether the password proves right or wrong. A wrong one counts
+    /// against the holder from all addresses too. Refuses with `TooManyRequests` once the address, or the holder from
+    /// that address, has had its checks or its wrong passwords for a while, or the holder its wrong passwords from all
+    /// addresses, or when the slots are taken, in all or the address's half of them: a waiting check would hold a
+    /// thread that other calls need. So a stranger's guesses shut out the stranger, not the holder's owner.
     class Check {
     public:
         Check(Guard& guard, const std::string& address, std::string holder, Clock::time_point now);
@@ -51,18 +68,25 @@ public:
         Guard& guard_;
         const std::string address_;
         const std::string holder_;
+        const std::string holderFromAddress_;
         const Clock::time_point now_;
     };
 
     static std::string emailHolder(const std::string& email);
     static std::string accountHolder(AccountId account);
 
+    /// The keys and the events that the limits hold, so that a test can see them stay within the last window's.
+    std::size_t recordsHeld();
+
 private:
-    void admit(const std::string& address, const std::string& holder, Clock::time_point now);
+    void admit(const std::string& address, const std::string& holder, const std::string& holderFromAddress,
+               Clock::time_point now);
 
     const Limits limits_;
     std::mutex mutex_;
-    RecentEvents accounts_, addressChecks_, holderChecks_, addressFailures_, holderFailures_;
+    RecentEvents accounts_{std::chrono::minutes(1)};
+    RecentEvents addressChecks_, addressFailures_, holderChecksFromAddress_, holderFailuresFromAddress_,
+        holderFailures_;
     int checksRunning_ = 0;
     std::map<std::string, int> checksRunningFrom_;
 };
