@@ -116,11 +116,11 @@ TEST_F(TitleJourney, ABadOrTakenNameGetsItsTextAndAnotherTry) {
         shot("title_4_bad_name");
         tap("NamePopPanelError/CloseButton");
     }
-    sendName("さとう");
+    sendName("　さとう "); // the entry sends no spaces at the ends
     EXPECT_TRUE(sees(textOf("Nickname/Pop/Failure_same")));
     shot("title_5_taken_name");
     tap("CancelButton");
-    enrol("あいうえおかきくけこ");
+    enrol("あいうえおかきくけこ ");
     EXPECT_EQ(UserDate::Instance()->UserName, "あいうえおかきくけこ");
     quit();
 }

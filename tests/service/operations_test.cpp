@@ -1,3 +1,4 @@
+#include "service/core/names.hpp"
 #include "service/protocol.hpp"
 #include "service/test_data.hpp"
 #include "support/server_process.hpp"
@@ -111,10 +112,17 @@ TEST_P(Operations, DisplayNamesAreUnique) {
 }
 
 TEST_P(Operations, EveryNameThatTheNameEntryMakesIsTaken) {
-    // The entry takes any characters but controls; these show, on one line, with spaces inside or at an end.
-    for (const char* name :
-         {"あおい", "山田花子", "ｱｵｲ", "ー～♪★", "Aoi Ren", "あ　い", "　あおい", "aoi😀", "1234567890"})
-        EXPECT_EQ(aoi.call("UpdateDisplayName", {{"displayName", name}})["displayName"], name);
+    // The entry takes any characters but controls, and sends them without the spaces at their ends; these show, on
+    // one line, with spaces inside.
+    const std::pair<const char*, const char*> typedAndSent[] = {
+        {"あおい", "あおい"},         {"山田花子", "山田花子"},    {"ｱｵｲ", "ｱｵｲ"},         {"ー～♪★", "ー～♪★"},
+        {"Aoi Ren", "Aoi Ren"},       {"あ　い", "あ　い"},        {"　あおい", "あおい"}, {"aoi😀 ", "aoi😀"},
+        {"1234567890", "1234567890"}, {" \u00a0x y\u3000", "x y"},
+    };
+    for (const auto& [typed, sent] : typedAndSent) {
+        EXPECT_EQ(withoutSpacesAtEnds(typed), sent);
+        EXPECT_EQ(aoi.call("UpdateDisplayName", {{"displayName", sent}})["displayName"], sent);
+    }
 }
 
 TEST_P(Operations, ANameThatShowsAsNothingOrBreaksItsLineIsRefused) {
@@ -127,6 +135,7 @@ TEST_P(Operations, ANameThatShowsAsNothingOrBreaksItsLineIsRefused) {
          {"   ", "\u3164\u3164\u3164", " \u00a0\u3000\u2800\u115f\u1160\uffa0\u2003", "\ufe0f\ufe0f\ufe0f",
           "\ue000\ue000\ue000", "\U000f0000\U000f0000", "\ufffc\ufffc\ufffc"}},
         {"has nothing to draw its marks on", {"\u0301\u0301\u0301", "\u20dd\u20dd\u20dd", "\u3000\u0301\ue000\ufffc"}},
+        {"has a space at an end", {" Alice", "Alice ", "\u3000あおい", "あおい\u00a0", "\u2800Alice"}},
     };
     aoi.call("UpdateDisplayName", {{"displayName", "あおい"}});
     for (const auto& [why, names] : refused)
@@ -139,15 +148,15 @@ TEST_P(Operations, ANameThatPassesForAnothersIsTaken) {
     // What aoi holds, what ren asks for, and the answer. Those that ren gets come last, so that none is in the way of
     // a later row.
     const std::tuple<const char*, const char*, ErrorCode> rows[] = {
-        {"Alice", "Alice ", NameNotAvailable},
-        {"Alice", " Alice", NameNotAvailable},
+        {"Alice", "Alice ", InvalidParams}, // a space at an end
+        {"Alice", " Alice", InvalidParams}, // a space at an end
         {"Alice", "alice", NameNotAvailable},
         {"Alice", "Ａｌｉｃｅ", NameNotAvailable},
         {"Alice", "Alice\ufe0f", NameNotAvailable},
-        {"Alice", "Alice\u00a0", NameNotAvailable},
+        {"Alice", "Alice\u00a0", InvalidParams}, // a space at an end
         {"Alice", "Alice\u034f", NameNotAvailable},
         {"Alice", "Alice\u3164", NameNotAvailable},
-        {"Alice", "Alice\u2800", NameNotAvailable},
+        {"Alice", "Alice\u2800", InvalidParams}, // a space at an end
         {"Alice", "Alice\ue000", NameNotAvailable},
         {"Alice", "Alice\ufffc", NameNotAvailable},
         {"Alice", "\u0410lice", NameNotAvailable}, // a Cyrillic capital A

@@ -11,6 +11,7 @@
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/state/resources.hpp"
 #include "foundation/transitions/load_controller.hpp"
+#include "service/core/names.hpp"
 #include "service/protocol.hpp"
 
 namespace morvex {
@@ -54,7 +55,8 @@ void Login::OnNameSuccess() {
 
 void Login::SetName() {
     if (!requestQueue().isIdle() || hasName()) return;
-    const std::string& name = parts_.inputNameField->text();
+    // Spaces at the ends would not show in a ranking, so the service takes no name with them.
+    const std::string name(service::withoutSpacesAtEnds(parts_.inputNameField->text()));
     if (!service::hasNameLength(name)) return onNameError.emit();
 
     requestQueue().SetBlack(false);

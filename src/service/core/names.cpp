@@ -4,8 +4,10 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -82,7 +84,27 @@ void check(UErrorCode status) {
 bool isShowableName(std::string_view name) {
     std::vector<Look> looks;
     std::ranges::transform(codesOf(unicodeOf(name)), std::back_inserter(looks), lookOf);
-    return std::ranges::count(looks, Look::Hidden) == 0 && std::ranges::count(looks, Look::Shown) > 0;
+    return std::ranges::count(looks, Look::Hidden) == 0 && std::ranges::count(looks, Look::Shown) > 0 &&
+           withoutSpacesAtEnds(name).size() == name.size();
+}
+
+std::string_view withoutSpacesAtEnds(std::string_view name) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
+    const auto length = static_cast<std::int32_t>(name.size());
+    std::int32_t start = 0, end = length;
+    for (std::int32_t next = 0; next < length;) {
+        UChar32 code = 0;
+        U8_NEXT(bytes, next, length, code);
+        if (lookOf(code) != Look::Space) break;
+        start = next;
+    }
+    for (std::int32_t before = length; before > start;) {
+        UChar32 code = 0;
+        U8_PREV(bytes, start, before, code);
+        if (lookOf(code) != Look::Space) break;
+        end = before;
+    }
+    return name.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
 }
 
 std::string nameKey(std::string_view name) {
