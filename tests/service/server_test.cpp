@@ -96,6 +96,19 @@ ErrorCode logIn(const ServerProcess& server, const std::string& from, const std:
     return call(server, from, login).value("code", ServiceUnavailable);
 }
 
+constexpr std::size_t kFlood = 64 << 20;
+
+/// Sends `start`, then `filler` over and over up to `most` bytes, and gives how many it sent before the server hung up.
+std::size_t flood(Peer& peer, const std::string& start, std::string_view filler, std::size_t most = kFlood) {
+    std::string block;
+    while (block.size() < (64 << 10)) block += filler;
+    std::size_t sent = 0;
+    if (peer.send(start)) {
+        while (sent < most && peer.send(block)) sent += block.size();
+    }
+    return sent;
+}
+
 /// The most memory that the process has held, in MB.
 int peakMegabytes(const ServerProcess& server) {
     std::ifstream status(fmt::format("/proc/{}/status", server.pid()));
@@ -117,25 +130,27 @@ protected:
 
 TEST_F(Withstanding, AFloodOfHeadersIsCutOffWithinAFewKilobytes) {
     const auto server = start();
-    constexpr std::size_t kFlood = 64 << 20;
-    const auto flood = [&](const std::string& line) {
-        Peer peer(*server, "127.0.1.1");
-        std::size_t sent = 0;
-        const std::string block = [&] {
-            std::string block;
-            while (block.size() < (64 << 10)) block += line;
-            return block;
-        }();
-        if (peer.send("POST /call HTTP/1.1\r\nHost: morvex\r\nX-Long: ")) {
-            while (sent < kFlood && peer.send(block)) sent += block.size();
-        }
-        return sent;
-    };
     const int before = peakMegabytes(*server);
-    EXPECT_LT(flood("aaaaaaaa\r\nX-Many: "), kFlood) << "many headers";
-    EXPECT_LT(flood("aaaaaaaa"), kFlood) << "one long header";
+    for (const char* line : {"aaaaaaaa\r\nX-Many: ", "aaaaaaaa"}) {
+        Peer peer(*server, "127.0.1.1");
+        EXPECT_LT(flood(peer, "POST /call HTTP/1.1\r\nHost: morvex\r\nX-Long: ", line), kFlood) << line;
+        EXPECT_TRUE(peer.hear().starts_with("HTTP/1.1 431 ")) << line;
+    }
     EXPECT_LT(peakMegabytes(*server) - before, 32);
     EXPECT_EQ(logIn(*server, "127.0.1.1", "device"), Success);
+}
+
+TEST_F(Withstanding, AChunkedBodyIsRefusedBeforeItsChunkLinesAreRead) {
+    const auto server = start();
+    const std::string head = "POST /call HTTP/1.1\r\nHost: morvex\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const int before = peakMegabytes(*server);
+    for (const char* start : {"1;", "0\r\nX-Trailer: "}) {
+        Peer peer(*server, "127.0.1.5");
+        EXPECT_LT(flood(peer, head + start, "aaaaaaaa"), kFlood) << start;
+        EXPECT_TRUE(peer.hear().starts_with("HTTP/1.1 411 ")) << start;
+    }
+    EXPECT_LT(peakMegabytes(*server) - before, 32);
+    EXPECT_EQ(logIn(*server, "127.0.1.5", "device"), Success);
 }
 
 TEST_F(Withstanding, ARequestHasLimitedTime) {
