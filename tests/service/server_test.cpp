@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -293,6 +294,36 @@ TEST_F(Withstanding, DeepNestingIsRefusedBeforeItTakesMemory) {
     for (auto& peer : peers) EXPECT_TRUE(peer->hear().ends_with(errorAnswer(MalformedRequest)));
     EXPECT_LT(peakMegabytes(*server) - before, 32);
     EXPECT_EQ(logIn(*server, "127.0.6.2", "device"), Success);
+}
+
+/// A request of about a megabyte whose arguments are an array of `element`s.
+std::string arrayOf(std::string_view element) {
+    std::string body = R"({"operation": "Nothing", "arguments": [)";
+    while (body.size() + element.size() + 2 < kMaxRequestBytes) (body += element) += ',';
+    body.back() = ']';
+    return body + '}';
+}
+
+TEST_F(Withstanding, AnArrayOfObjectsTakesLittleLongerThanOneOfNumbers) {
+    const auto server = start();
+    const auto post = [&](const std::string& body) {
+        const auto start = std::chrono::steady_clock::now();
+        Peer peer(*server, "127.0.6.3");
+        peer.send(
+            fmt::format("POST /call HTTP/1.1\r\nHost: morvex\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
+        EXPECT_TRUE(peer.hear().ends_with(errorAnswer(UnknownOperation)));
+        return std::chrono::steady_clock::now() - start;
+    };
+    const std::string numbers = arrayOf("0"), objects = arrayOf("{}");
+    // The fastest of a few rounds, so that a busy machine doesn't decide.
+    auto fastestNumbers = post(numbers), fastestObjects = post(objects);
+    for (int round = 1; round < 5 && fastestObjects >= 4 * fastestNumbers; ++round) {
+        fastestNumbers = std::min(fastestNumbers, post(numbers));
+        fastestObjects = std::min(fastestObjects, post(objects));
+    }
+    EXPECT_LT(fastestObjects, 4 * fastestNumbers)
+        << std::chrono::duration<double, std::milli>(fastestObjects).count() << " ms for the objects, "
+        << std::chrono::duration<double, std::milli>(fastestNumbers).count() << " ms for the numbers";
 }
 
 TEST_F(Withstanding, ATokenServesThirtyDaysAndNotBeyondAPasswordAddedAfterIt) {

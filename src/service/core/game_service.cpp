@@ -49,16 +49,36 @@ const std::map<std::string, Operation*> kPlayerOperations = {
     {"ExecuteServerScript", executeServerScript},
 };
 
-/// The game's requests nest a few levels. A deeper one is refused as soon as the parser reaches the level, before
-/// more of its tree is built: a megabyte of brackets would grow to many times its size.
+/// Reads a request through without building it, and stops at the first level too deep. The game's requests nest a
+/// few levels; a megabyte of brackets would grow to many times its size as a tree. (A callback of the parser that
+/// builds the tree would stop there as well, but at the end of each object that parser looks through every value of
+/// the array around it: an array of objects would take time quadratic in its length.)
+class NestingCheck {
+public:
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return true; }
+    bool string(Json::string_t&) { return true; }
+    bool binary(Json::binary_t&) { return true; }
+    bool key(Json::string_t&) { return true; }
+    bool start_object(std::size_t) { return ++levels_ <= kMostLevels; }
+    bool start_array(std::size_t) { return ++levels_ <= kMostLevels; }
+    bool end_object() { return --levels_, true; }
+    bool end_array() { return --levels_, true; }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+
+private:
+    static constexpr int kMostLevels = 64;
+    int levels_ = 0;
+};
+
+/// A request read twice, for its nesting and then for its tree, takes time linear in its size whatever its shape.
 Json parseRequest(std::string_view text) {
-    constexpr int kMostLevels = 64;
-    const auto shallow = [](int depth, Json::parse_event_t event, Json&) {
-        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        require(!opens || depth < kMostLevels, ErrorCode::MalformedRequest); // `depth` counts the levels around it
-        return true;
-    };
-    return Json::parse(text, shallow, /*allow_exceptions=*/false);
+    NestingCheck check;
+    require(Json::sax_parse(text, &check), ErrorCode::MalformedRequest);
+    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
 std::string successAnswer(Json result) {
