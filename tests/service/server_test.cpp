@@ -2,6 +2,8 @@
 // another machine would.
 
 #include "service/client/client.hpp"
+#include "service/core/callers.hpp"
+#include "service/core/game_service.hpp"
 #include "service/protocol.hpp"
 #include "service/test_data.hpp"
 #include "support/server_process.hpp"
@@ -188,6 +190,42 @@ TEST_F(Withstanding, AnAddressMakesAFewAccountsAMinute) {
     EXPECT_EQ(logIn(*server, "127.0.2.1", "one more device"), TooManyRequests);
     EXPECT_EQ(logIn(*server, "127.0.2.1", "device 0"), Success) << "an account made before logs in";
     EXPECT_EQ(logIn(*server, "127.0.2.2", "one more device"), Success);
+}
+
+TEST(Callers, AnIpv6AddressCountsByItsSlash64AndAMappedOneAsItsIpv4Address) {
+    const std::pair<const char*, const char*> callers[] = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"fe80::1%eth0", "fe80::/64"},
+        {"::1", "::/64"},
+        {"", ""},
+    };
+    for (const auto& [address, caller] : callers) EXPECT_EQ(callerOf(address), caller) << address;
+}
+
+// The loopback has one IPv6 address, and only root can give it more, so the service is told of these peers as the
+// server would tell it.
+TEST(Callers, TheAddressesOfASlash64MakeTheAccountsOfOne) {
+    const auto now = std::chrono::system_clock::now();
+    GameService service(":memory:", Content::load(kTestData), {.wallClock = [now] { return now; }});
+    const auto logIn = [&](const std::string& peer, const std::string& device) {
+        const Json login = {{"operation", "LoginWithDevice"},
+                            {"arguments", {{"deviceId", device}, {"createAccount", true}}}};
+        return Json::parse(service.answer(login.dump(), peer)).at("code").get<ErrorCode>();
+    };
+    int made = 0;
+    for (int host = 1; host <= 6; ++host)
+        for (int account = 0; account < 10; ++account)
+            made += logIn(fmt::format("2001:db8:0:1::{:x}", host), fmt::format("{} {}", host, account)) == Success;
+    EXPECT_EQ(made, 10);
+    EXPECT_EQ(logIn("2001:db8:0:2::1", "another /64"), Success);
+
+    for (int account = 0; account < 10; ++account)
+        EXPECT_EQ(logIn(account % 2 ? "192.0.2.1" : "::ffff:192.0.2.1", fmt::format("v4 {}", account)), Success);
+    EXPECT_EQ(logIn("192.0.2.1", "v4 more"), TooManyRequests);
 }
 
 TEST_F(Withstanding, PasswordsAreCheckedBesideOtherCalls) {

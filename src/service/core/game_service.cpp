@@ -1,6 +1,7 @@
 #include "service/core/game_service.hpp"
 
 #include "service/core/call.hpp"
+#include "service/core/callers.hpp"
 #include "service/core/guard.hpp"
 #include "service/core/secrets.hpp"
 #include "service/protocol.hpp"
@@ -120,7 +121,7 @@ GameService::~GameService() = default;
 
 std::string GameService::answer(std::string_view request, const std::string& peer) {
     try {
-        return transact(request, peer);
+        return transact(request, callerOf(peer));
     } catch (const Refusal& refusal) {
         return errorAnswer(refusal.code);
     } catch (ScriptRefusal& refusal) {
@@ -132,14 +133,14 @@ std::string GameService::answer(std::string_view request, const std::string& pee
     }
 }
 
-std::string GameService::transact(std::string_view text, const std::string& peer) {
+std::string GameService::transact(std::string_view text, const std::string& caller) {
     require(text.size() <= kMaxRequestBytes, ErrorCode::RequestTooLarge);
     const Json parsed = parseRequest(text);
     require(parsed.is_object(), ErrorCode::MalformedRequest);
     const Arguments request(parsed);
     const auto now = std::chrono::floor<std::chrono::seconds>(sources_.wallClock());
     // A password takes a tenth of a second to check, on purpose, so that it is checked outside the lock.
-    std::string password = preparePassword(request, {*store_, mutex_, *guard_, peer, now});
+    std::string password = preparePassword(request, {*store_, mutex_, *guard_, caller, now});
 
     const std::scoped_lock lock(mutex_);
     auto transaction = store_->transaction();
@@ -150,7 +151,7 @@ std::string GameService::transact(std::string_view text, const std::string& peer
               .id = request.textOrEmpty("callId"),
               .account = 0,
               .guard = *guard_,
-              .peer = peer,
+              .peer = caller,
               .password = std::move(password)};
     std::string answer = dispatch(call, request);
     transaction.commit();

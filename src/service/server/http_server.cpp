@@ -1,5 +1,6 @@
 #include "service/server/http_server.hpp"
 
+#include "service/core/callers.hpp"
 #include "service/core/game_service.hpp"
 #include "service/protocol.hpp"
 
@@ -39,7 +40,7 @@ constexpr int kAnswerThreads = 4;
 // An oversized body is read on this far and dropped, so that its sender gets to hear why.
 constexpr std::size_t kMostBodyRead = 8 * kMaxRequestBytes;
 
-/// Counts the open connections, in all and by address, and turns away those over the limits.
+/// Counts the open connections, in all and by caller, and turns away those over the limits.
 class Doorkeeper {
 public:
     explicit Doorkeeper(const ConnectionLimits& limits) : limits_(limits) {}
@@ -47,41 +48,42 @@ public:
     /// Leaves when it ends.
     class Admission {
     public:
-        Admission(Doorkeeper& keeper, asio::ip::address address) : keeper_(&keeper), address_(std::move(address)) {}
+        Admission(Doorkeeper& keeper, std::string caller) : keeper_(&keeper), caller_(std::move(caller)) {}
         Admission(Admission&& other) noexcept
-            : keeper_(std::exchange(other.keeper_, nullptr)), address_(std::move(other.address_)) {}
+            : keeper_(std::exchange(other.keeper_, nullptr)), caller_(std::move(other.caller_)) {}
         Admission& operator=(Admission&&) = delete;
         ~Admission() {
-            if (keeper_) keeper_->leave(address_);
+            if (keeper_) keeper_->leave(caller_);
         }
 
     private:
         Doorkeeper* keeper_;
-        asio::ip::address address_;
+        std::string caller_;
     };
 
     std::optional<Admission> admit(const asio::ip::address& address) {
+        std::string caller = callerOf(address.to_string());
         const std::scoped_lock lock(mutex_);
-        int& fromThere = byAddress_[address];
+        int& fromThere = byCaller_[caller];
         if (total_ >= limits_.connections || fromThere >= limits_.connectionsPerAddress) {
-            if (fromThere == 0) byAddress_.erase(address);
+            if (fromThere == 0) byCaller_.erase(caller);
             return std::nullopt;
         }
         ++total_, ++fromThere;
-        return Admission(*this, address);
+        return Admission(*this, std::move(caller));
     }
 
 private:
-    void leave(const asio::ip::address& address) {
+    void leave(const std::string& caller) {
         const std::scoped_lock lock(mutex_);
         --total_;
-        if (--byAddress_[address] == 0) byAddress_.erase(address);
+        if (--byCaller_[caller] == 0) byCaller_.erase(caller);
     }
 
     const ConnectionLimits limits_;
     std::mutex mutex_;
     int total_ = 0;
-    std::map<asio::ip::address, int> byAddress_;
+    std::map<std::string, int> byCaller_;
 };
 
 struct Context {
