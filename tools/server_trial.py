@@ -7,9 +7,16 @@ The data folder defaults to the tests' small one.
 
 Each attack is bounded in bytes, connections and time, and the server is a new one on a file of its own. Every peer
 speaks from an address of 127.0.0.0/8 of its own, as another machine would.
+
+The attacks from many addresses of one IPv6 /64 need root: the loopback has ::1 alone. As root, the trial routes
+fd00:64::/48 to the loopback for its run (`ip -6 route add local fd00:64::/48 dev lo`, taken away at the end), starts
+a second server on `--host ::1`, and its peers bind addresses of that /48 with IPV6_FREEBIND, since the kernel lets
+no socket bind an address that a local route alone makes its own. The replies come back through the route. Run by
+another user, it says that it leaves these out.
 """
 
 import json
+import os
 import socket
 import subprocess
 import sys
@@ -331,6 +338,183 @@ def strangers_guesses(port, window, windows=3):
         time.sleep(window / 8)  # fewer logins in a window than the owner's own limit
     stranger.join()
     return served, tried, codes
+def memory_while(server, attack):
+    """Runs the attack, sampling the server's memory meanwhile; gives its result and the most that the server held."""
+    most = rss_mb(server)
+    done = threading.Event()
+
+    def sample():
+        nonlocal most
+        while not done.wait(0.01):
+            most = max(most, rss_mb(server))
+
+    sampler = threading.Thread(target=sample)
+    sampler.start()
+    try:
+        result = attack()
+    finally:
+        done.set()
+        sampler.join()
+    return result, max(most, rss_mb(server))
+
+
+def chunked_flood(port, server, start, megabytes=400):
+    """A chunked body whose first chunk line, or its trailer, never ends; gives the MB taken, the answer's status line
+    and the most memory that the server held meanwhile."""
+    heard = b""
+
+    def flood():
+        nonlocal heard
+        sent = 0
+        block = b"a" * 65536
+        try:
+            with socket.create_connection((SERVER_HOST, port), timeout=12, source_address=("127.0.7.1", 0)) as peer:
+                try:
+                    peer.sendall(b"POST /call HTTP/1.1\r\nHost: trial\r\nTransfer-Encoding: chunked\r\n\r\n" + start)
+                    while sent < megabytes << 20:
+                        peer.sendall(block)
+                        sent += len(block)
+                except OSError:
+                    pass
+                while chunk := peer.recv(65536):
+                    heard += chunk
+        except OSError:
+            pass
+        return sent >> 20
+
+    sent, most = memory_while(server, flood)
+    return sent, heard.split(b"\r\n", 1)[0].decode(errors="replace") or "nothing", most
+
+
+def object_arrays(port, server, bodies=4):
+    """An address posts whole requests' worth of `[{},{},…]` at once while another player calls."""
+    element = b"{},"
+    body = b'{"operation": "Nothing", "arguments": [' + element * ((1 << 20) // len(element) - 20) + b"{}]}"
+    codes = {}
+    lock = threading.Lock()
+    start = time.monotonic()
+    slowest = 0.0
+
+    def post_one():
+        nonlocal slowest
+        code = post_bytes(port, body, "127.0.8.1", timeout=600).get("code")
+        with lock:
+            codes[code] = codes.get(code, 0) + 1
+            slowest = max(slowest, time.monotonic() - start)
+
+    threads = [threading.Thread(target=post_one) for _ in range(bodies)]
+    for thread in threads:
+        thread.start()
+    worst = 0.0
+    while any(thread.is_alive() for thread in threads):
+        _, took = timed(lambda: post(port, {"operation": "GetTitleNews", "token": "none", "arguments": {}},
+                                     "127.0.8.2", timeout=600))
+        worst = max(worst, took)
+        time.sleep(0.02)
+    for thread in threads:
+        thread.join()
+    return slowest, worst, codes, peak_mb(server)
+
+
+IPV6_FREEBIND = getattr(socket, "IPV6_FREEBIND", 78)
+IPV6_ROUTE = "fd00:64::/48"
+
+
+def route_ipv6():
+    """Routes IPV6_ROUTE to the loopback, if root; gives whether it did, and why not."""
+    if os.geteuid() != 0:
+        return False, "they need root, to route an IPv6 /48 to the loopback"
+    shown = subprocess.run(["ip", "-6", "route", "show", "table", "local", IPV6_ROUTE], capture_output=True, text=True)
+    if shown.stdout.strip():
+        return False, f"{IPV6_ROUTE} is routed already, by something else"
+    added = subprocess.run(["ip", "-6", "route", "add", "local", IPV6_ROUTE, "dev", "lo"], capture_output=True,
+                           text=True)
+    return added.returncode == 0, added.stderr.strip()
+
+
+def unroute_ipv6():
+    subprocess.run(["ip", "-6", "route", "del", "local", IPV6_ROUTE, "dev", "lo"], check=False)
+
+
+def connect6(port, source, timeout=30):
+    peer = socket.socket(socket.AF_INET6, socket.SOCK_STREAM)
+    peer.setsockopt(socket.IPPROTO_IPV6, IPV6_FREEBIND, 1)
+    peer.settimeout(timeout)
+    peer.bind((source, 0))
+    peer.connect(("::1", port))
+    return peer
+
+
+def post6(port, body, source):
+    data = json.dumps(body).encode()
+    with connect6(port, source) as peer:
+        peer.sendall(b"POST /call HTTP/1.1\r\nHost: trial\r\nContent-Type: application/json\r\n"
+                     b"Content-Length: %d\r\n\r\n%s" % (len(data), data))
+        heard = b""
+        while chunk := peer.recv(65536):
+            heard += chunk
+    answer = heard.partition(b"\r\n\r\n")[2]
+    return json.loads(answer) if answer else {"code": None}
+
+
+def accounts_of_one_slash64(port, hosts=6, tries=20):
+    """Each of six addresses of one /64 makes new accounts; then an address of another /64 does."""
+    def make(source, tag):
+        logins = ({"operation": "LoginWithDevice", "arguments": {"deviceId": f"{tag} {n}", "createAccount": True}}
+                  for n in range(tries))
+        return sum(post6(port, login, source).get("code") == 0 for login in logins)
+
+    made = sum(make(f"fd00:64:0:1::{host:x}", f"host {host}") for host in range(1, hosts + 1))
+    return made, hosts * tries, make("fd00:64:0:2::1", "another")
+
+
+def connections_of_one_slash64(port, hosts=2, each=8):
+    """Two addresses of one /64 open eight connections each and hold them; gives how many the server keeps open, and
+    whether another /64 is served meanwhile."""
+    peers = []
+    for host in range(1, hosts + 1):
+        for _ in range(each):
+            try:
+                peer = connect6(port, f"fd00:64:0:3::{host:x}", timeout=5)
+                peer.sendall(b"POST /call HTTP/1.1\r\n")
+                peers.append(peer)
+            except OSError:
+                pass
+    time.sleep(0.5)
+    held = 0
+    for peer in peers:
+        try:
+            peer.setblocking(False)
+            held += peer.recv(1) != b""
+        except BlockingIOError:
+            held += 1
+        except OSError:
+            pass
+    served = post6(port, {"operation": "GetTitleNews", "token": "none", "arguments": {}}, "fd00:64:0:4::1")
+    for peer in peers:
+        peer.close()
+    return held, hosts * each, served.get("code") is not None
+
+
+def ipv6_trials(program, data, folder):
+    routed, why = route_ipv6()
+    if not routed:
+        print(f"the attacks from one IPv6 /64 are left out: {why}")
+        return
+    server = subprocess.Popen([program, "--db", str(folder / "trial6.db"), "--data", data, "--host", "::1",
+                               "--port", "0"], stdout=subprocess.PIPE, text=True)
+    try:
+        port = int(server.stdout.readline().rsplit(":", 1)[1])
+        made, tries, other = accounts_of_one_slash64(port)
+        print(f"six addresses of one /64 making accounts, 20 each: {made} of {tries} made; "
+              f"an address of another /64: {other} of 20")
+        held, opened, served = connections_of_one_slash64(port)
+        print(f"two addresses of one /64 holding connections: {held} of {opened} held; another /64 "
+              f"{'served' if served else 'not served'}")
+    finally:
+        server.kill()
+        server.wait()
+        unroute_ipv6()
 
 
 def main():
@@ -369,6 +553,13 @@ def main():
             alike, of_alike, different, of_different = lookalike_names(port)
             print(f"names beside another's: {alike} of {of_alike} that pass for it taken, {different} of {of_different} "
                   f"that differ")
+            for start, what in ((b"1;", "a chunk extension"), (b"0\r\nX-Trailer: ", "a trailer")):
+                sent, status, most = chunked_flood(port, server, start)
+                print(f"a chunked body with {what} that never ends: {sent} MB of 400 taken, answered {status}; "
+                      f"the server at {most:.0f} MB at most, {rss_mb(server):.0f} MB after")
+            slowest, worst, codes, peak = object_arrays(port, server)
+            print(f"4 bodies of 1 MB of [{{}},{{}},…] at once from one address: answered within {slowest:.2f} s, "
+                  f"another player's call took at most {worst:.3f} s; answers {codes}; peak {peak:.0f} MB")
             print(f"ordinary call afterwards: code {ordinary(port).get('code')}; peak {peak_mb(server):.0f} MB")
         finally:
             server.kill()
@@ -388,6 +579,7 @@ def main():
         finally:
             server.kill()
             server.wait()
+        ipv6_trials(program, data, folder)
 
 
 if __name__ == "__main__":

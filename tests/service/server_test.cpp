@@ -2,6 +2,8 @@
 // another machine would.
 
 #include "service/client/client.hpp"
+#include "service/core/callers.hpp"
+#include "service/core/game_service.hpp"
 #include "service/protocol.hpp"
 #include "service/test_data.hpp"
 #include "support/server_process.hpp"
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -96,6 +99,19 @@ ErrorCode logIn(const ServerProcess& server, const std::string& from, const std:
     return call(server, from, login).value("code", ServiceUnavailable);
 }
 
+constexpr std::size_t kFlood = 64 << 20;
+
+/// Sends `start`, then `filler` over and over up to `most` bytes, and gives how many it sent before the server hung up.
+std::size_t flood(Peer& peer, const std::string& start, std::string_view filler, std::size_t most = kFlood) {
+    std::string block;
+    while (block.size() < (64 << 10)) block += filler;
+    std::size_t sent = 0;
+    if (peer.send(start)) {
+        while (sent < most && peer.send(block)) sent += block.size();
+    }
+    return sent;
+}
+
 /// The most memory that the process has held, in MB.
 int peakMegabytes(const ServerProcess& server) {
     std::ifstream status(fmt::format("/proc/{}/status", server.pid()));
@@ -117,25 +133,27 @@ protected:
 
 TEST_F(Withstanding, AFloodOfHeadersIsCutOffWithinAFewKilobytes) {
     const auto server = start();
-    constexpr std::size_t kFlood = 64 << 20;
-    const auto flood = [&](const std::string& line) {
-        Peer peer(*server, "127.0.1.1");
-        std::size_t sent = 0;
-        const std::string block = [&] {
-            std::string block;
-            while (block.size() < (64 << 10)) block += line;
-            return block;
-        }();
-        if (peer.send("POST /call HTTP/1.1\r\nHost: morvex\r\nX-Long: ")) {
-            while (sent < kFlood && peer.send(block)) sent += block.size();
-        }
-        return sent;
-    };
     const int before = peakMegabytes(*server);
-    EXPECT_LT(flood("aaaaaaaa\r\nX-Many: "), kFlood) << "many headers";
-    EXPECT_LT(flood("aaaaaaaa"), kFlood) << "one long header";
+    for (const char* line : {"aaaaaaaa\r\nX-Many: ", "aaaaaaaa"}) {
+        Peer peer(*server, "127.0.1.1");
+        EXPECT_LT(flood(peer, "POST /call HTTP/1.1\r\nHost: morvex\r\nX-Long: ", line), kFlood) << line;
+        EXPECT_TRUE(peer.hear().starts_with("HTTP/1.1 431 ")) << line;
+    }
     EXPECT_LT(peakMegabytes(*server) - before, 32);
     EXPECT_EQ(logIn(*server, "127.0.1.1", "device"), Success);
+}
+
+TEST_F(Withstanding, AChunkedBodyIsRefusedBeforeItsChunkLinesAreRead) {
+    const auto server = start();
+    const std::string head = "POST /call HTTP/1.1\r\nHost: morvex\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const int before = peakMegabytes(*server);
+    for (const char* start : {"1;", "0\r\nX-Trailer: "}) {
+        Peer peer(*server, "127.0.1.5");
+        EXPECT_LT(flood(peer, head + start, "aaaaaaaa"), kFlood) << start;
+        EXPECT_TRUE(peer.hear().starts_with("HTTP/1.1 411 ")) << start;
+    }
+    EXPECT_LT(peakMegabytes(*server) - before, 32);
+    EXPECT_EQ(logIn(*server, "127.0.1.5", "device"), Success);
 }
 
 TEST_F(Withstanding, ARequestHasLimitedTime) {
@@ -172,6 +190,42 @@ TEST_F(Withstanding, AnAddressMakesAFewAccountsAMinute) {
     EXPECT_EQ(logIn(*server, "127.0.2.1", "one more device"), TooManyRequests);
     EXPECT_EQ(logIn(*server, "127.0.2.1", "device 0"), Success) << "an account made before logs in";
     EXPECT_EQ(logIn(*server, "127.0.2.2", "one more device"), Success);
+}
+
+TEST(Callers, AnIpv6AddressCountsByItsSlash64AndAMappedOneAsItsIpv4Address) {
+    const std::pair<const char*, const char*> callers[] = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"fe80::1%eth0", "fe80::/64"},
+        {"::1", "::/64"},
+        {"", ""},
+    };
+    for (const auto& [address, caller] : callers) EXPECT_EQ(callerOf(address), caller) << address;
+}
+
+// The loopback has one IPv6 address, and only root can give it more, so the service is told of these peers as the
+// server would tell it.
+TEST(Callers, TheAddressesOfASlash64MakeTheAccountsOfOne) {
+    const auto now = std::chrono::system_clock::now();
+    GameService service(":memory:", Content::load(kTestData), {.wallClock = [now] { return now; }});
+    const auto logIn = [&](const std::string& peer, const std::string& device) {
+        const Json login = {{"operation", "LoginWithDevice"},
+                            {"arguments", {{"deviceId", device}, {"createAccount", true}}}};
+        return Json::parse(service.answer(login.dump(), peer)).at("code").get<ErrorCode>();
+    };
+    int made = 0;
+    for (int host = 1; host <= 6; ++host)
+        for (int account = 0; account < 10; ++account)
+            made += logIn(fmt::format("2001:db8:0:1::{:x}", host), fmt::format("{} {}", host, account)) == Success;
+    EXPECT_EQ(made, 10);
+    EXPECT_EQ(logIn("2001:db8:0:2::1", "another /64"), Success);
+
+    for (int account = 0; account < 10; ++account)
+        EXPECT_EQ(logIn(account % 2 ? "192.0.2.1" : "::ffff:192.0.2.1", fmt::format("v4 {}", account)), Success);
+    EXPECT_EQ(logIn("192.0.2.1", "v4 more"), TooManyRequests);
 }
 
 TEST_F(Withstanding, PasswordsAreCheckedBesideOtherCalls) {
@@ -279,6 +333,36 @@ TEST_F(Withstanding, DeepNestingIsRefusedBeforeItTakesMemory) {
     for (auto& peer : peers) EXPECT_TRUE(peer->hear().ends_with(errorAnswer(MalformedRequest)));
     EXPECT_LT(peakMegabytes(*server) - before, 32);
     EXPECT_EQ(logIn(*server, "127.0.6.2", "device"), Success);
+}
+
+/// A request of about a megabyte whose arguments are an array of `element`s.
+std::string arrayOf(std::string_view element) {
+    std::string body = R"({"operation": "Nothing", "arguments": [)";
+    while (body.size() + element.size() + 2 < kMaxRequestBytes) (body += element) += ',';
+    body.back() = ']';
+    return body + '}';
+}
+
+TEST_F(Withstanding, AnArrayOfObjectsTakesLittleLongerThanOneOfNumbers) {
+    const auto server = start();
+    const auto post = [&](const std::string& body) {
+        const auto start = std::chrono::steady_clock::now();
+        Peer peer(*server, "127.0.6.3");
+        peer.send(
+            fmt::format("POST /call HTTP/1.1\r\nHost: morvex\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
+        EXPECT_TRUE(peer.hear().ends_with(errorAnswer(UnknownOperation)));
+        return std::chrono::steady_clock::now() - start;
+    };
+    const std::string numbers = arrayOf("0"), objects = arrayOf("{}");
+    // The fastest of a few rounds, so that a busy machine doesn't decide.
+    auto fastestNumbers = post(numbers), fastestObjects = post(objects);
+    for (int round = 1; round < 5 && fastestObjects >= 4 * fastestNumbers; ++round) {
+        fastestNumbers = std::min(fastestNumbers, post(numbers));
+        fastestObjects = std::min(fastestObjects, post(objects));
+    }
+    EXPECT_LT(fastestObjects, 4 * fastestNumbers)
+        << std::chrono::duration<double, std::milli>(fastestObjects).count() << " ms for the objects, "
+        << std::chrono::duration<double, std::milli>(fastestNumbers).count() << " ms for the numbers";
 }
 
 TEST_F(Withstanding, ATokenServesThirtyDaysAndNotBeyondAPasswordAddedAfterIt) {

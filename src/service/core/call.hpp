@@ -67,7 +67,7 @@ struct Call {
     AccountId account; ///< The token's account; 0 in a login.
     std::int64_t token = 0;
     Guard& guard;
-    const std::string& peer; ///< The caller's network address; empty within the game's own process.
+    const std::string& peer; ///< `callerOf` the caller's network address; empty within the game's own process.
     /// What `preparePassword` found before the call began.
     std::string password;
 

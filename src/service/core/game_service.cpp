@@ -1,6 +1,7 @@
 #include "service/core/game_service.hpp"
 
 #include "service/core/call.hpp"
+#include "service/core/callers.hpp"
 #include "service/core/guard.hpp"
 #include "service/core/secrets.hpp"
 #include "service/protocol.hpp"
@@ -49,16 +50,36 @@ const std::map<std::string, Operation*> kPlayerOperations = {
     {"ExecuteServerScript", executeServerScript},
 };
 
-/// The game's requests nest a few levels. A deeper one is refused as soon as the parser reaches the level, before
-/// more of its tree is built: a megabyte of brackets would grow to many times its size.
+/// Reads a request through without building it, and stops at the first level too deep. The game's requests nest a
+/// few levels; a megabyte of brackets would grow to many times its size as a tree. (A callback of the parser that
+/// builds the tree would stop there as well, but at the end of each object that parser looks through every value of
+/// the array around it: an array of objects would take time quadratic in its length.)
+class NestingCheck {
+public:
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return true; }
+    bool string(Json::string_t&) { return true; }
+    bool binary(Json::binary_t&) { return true; }
+    bool key(Json::string_t&) { return true; }
+    bool start_object(std::size_t) { return ++levels_ <= kMostLevels; }
+    bool start_array(std::size_t) { return ++levels_ <= kMostLevels; }
+    bool end_object() { return --levels_, true; }
+    bool end_array() { return --levels_, true; }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+
+private:
+    static constexpr int kMostLevels = 64;
+    int levels_ = 0;
+};
+
+/// A request read twice, for its nesting and then for its tree, takes time linear in its size whatever its shape.
 Json parseRequest(std::string_view text) {
-    constexpr int kMostLevels = 64;
-    const auto shallow = [](int depth, Json::parse_event_t event, Json&) {
-        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        require(!opens || depth < kMostLevels, ErrorCode::MalformedRequest); // `depth` counts the levels around it
-        return true;
-    };
-    return Json::parse(text, shallow, /*allow_exceptions=*/false);
+    NestingCheck check;
+    require(Json::sax_parse(text, &check), ErrorCode::MalformedRequest);
+    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
 std::string successAnswer(Json result) {
@@ -100,7 +121,7 @@ GameService::~GameService() = default;
 
 std::string GameService::answer(std::string_view request, const std::string& peer) {
     try {
-        return transact(request, peer);
+        return transact(request, callerOf(peer));
     } catch (const Refusal& refusal) {
         return errorAnswer(refusal.code);
     } catch (ScriptRefusal& refusal) {
@@ -112,14 +133,14 @@ std::string GameService::answer(std::string_view request, const std::string& pee
     }
 }
 
-std::string GameService::transact(std::string_view text, const std::string& peer) {
+std::string GameService::transact(std::string_view text, const std::string& caller) {
     require(text.size() <= kMaxRequestBytes, ErrorCode::RequestTooLarge);
     const Json parsed = parseRequest(text);
     require(parsed.is_object(), ErrorCode::MalformedRequest);
     const Arguments request(parsed);
     const auto now = std::chrono::floor<std::chrono::seconds>(sources_.wallClock());
     // A password takes a tenth of a second to check, on purpose, so that it is checked outside the lock.
-    std::string password = preparePassword(request, {*store_, mutex_, *guard_, peer, now});
+    std::string password = preparePassword(request, {*store_, mutex_, *guard_, caller, now});
 
     const std::scoped_lock lock(mutex_);
     auto transaction = store_->transaction();
@@ -130,7 +151,7 @@ std::string GameService::transact(std::string_view text, const std::string& peer
               .id = request.textOrEmpty("callId"),
               .account = 0,
               .guard = *guard_,
-              .peer = peer,
+              .peer = caller,
               .password = std::move(password)};
     std::string answer = dispatch(call, request);
     transaction.commit();

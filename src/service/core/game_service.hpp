@@ -14,8 +14,9 @@ namespace morvex::service {
 class Store;
 class Guard;
 
-/// How much one address on the network, or one e-mail address, may ask of the service. A call from within the game's
-/// own process comes from no address, and only the e-mail limits hold for it.
+/// How much one address on the network, or one e-mail address, may ask of the service. An IPv6 address counts by its
+/// /64 (`callerOf`). A call from within the game's own process comes from no address, and only the e-mail limits hold
+/// for it.
 struct Limits {
     int accountsPerAddressPerMinute = 10;
     /// Passwords checked, right or wrong. A player checks one to register and one to move to another device.
@@ -50,11 +51,12 @@ public:
     ~GameService();
 
     /// Takes a request and gives its answer, both as protocol.hpp describes. Whatever is wrong becomes an error code.
-    /// `peer` is the caller's network address, for the limits of one address; empty within the game's own process.
+    /// `peer` is the caller's network address, empty within the game's own process. The limits of one address count
+    /// callers (`callerOf`): an IPv6 address by its /64.
     std::string answer(std::string_view request, const std::string& peer = {});
 
 private:
-    std::string transact(std::string_view request, const std::string& peer);
+    std::string transact(std::string_view request, const std::string& caller);
 
     std::mutex mutex_;
     std::unique_ptr<Store> store_;

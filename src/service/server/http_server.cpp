@@ -1,5 +1,6 @@
 #include "service/server/http_server.hpp"
 
+#include "service/core/callers.hpp"
 #include "service/core/game_service.hpp"
 #include "service/protocol.hpp"
 
@@ -39,7 +40,7 @@ constexpr int kAnswerThreads = 4;
 // An oversized body is read on this far and dropped, so that its sender gets to hear why.
 constexpr std::size_t kMostBodyRead = 8 * kMaxRequestBytes;
 
-/// Counts the open connections, in all and by address, and turns away those over the limits.
+/// Counts the open connections, in all and by caller, and turns away those over the limits.
 class Doorkeeper {
 public:
     explicit Doorkeeper(const ConnectionLimits& limits) : limits_(limits) {}
@@ -47,41 +48,42 @@ public:
     /// Leaves when it ends.
     class Admission {
     public:
-        Admission(Doorkeeper& keeper, asio::ip::address address) : keeper_(&keeper), address_(std::move(address)) {}
+        Admission(Doorkeeper& keeper, std::string caller) : keeper_(&keeper), caller_(std::move(caller)) {}
         Admission(Admission&& other) noexcept
-            : keeper_(std::exchange(other.keeper_, nullptr)), address_(std::move(other.address_)) {}
+            : keeper_(std::exchange(other.keeper_, nullptr)), caller_(std::move(other.caller_)) {}
         Admission& operator=(Admission&&) = delete;
         ~Admission() {
-            if (keeper_) keeper_->leave(address_);
+            if (keeper_) keeper_->leave(caller_);
         }
 
     private:
         Doorkeeper* keeper_;
-        asio::ip::address address_;
+        std::string caller_;
     };
 
     std::optional<Admission> admit(const asio::ip::address& address) {
+        std::string caller = callerOf(address.to_string());
         const std::scoped_lock lock(mutex_);
-        int& fromThere = byAddress_[address];
+        int& fromThere = byCaller_[caller];
         if (total_ >= limits_.connections || fromThere >= limits_.connectionsPerAddress) {
-            if (fromThere == 0) byAddress_.erase(address);
+            if (fromThere == 0) byCaller_.erase(caller);
             return std::nullopt;
         }
         ++total_, ++fromThere;
-        return Admission(*this, address);
+        return Admission(*this, std::move(caller));
     }
 
 private:
-    void leave(const asio::ip::address& address) {
+    void leave(const std::string& caller) {
         const std::scoped_lock lock(mutex_);
         --total_;
-        if (--byAddress_[address] == 0) byAddress_.erase(address);
+        if (--byCaller_[caller] == 0) byCaller_.erase(caller);
     }
 
     const ConnectionLimits limits_;
     std::mutex mutex_;
     int total_ = 0;
-    std::map<asio::ip::address, int> byAddress_;
+    std::map<std::string, int> byCaller_;
 };
 
 struct Context {
@@ -118,9 +120,8 @@ tcp::endpoint endpointOf(asio::io_context& io, const ServerOptions& options) {
 }
 
 template <class Stream>
-asio::awaitable<void> say(Stream& stream, const http::request_header<>& request, http::status status,
-                          std::string body = {}) {
-    http::response<http::string_body> response(status, request.version());
+asio::awaitable<void> say(Stream& stream, unsigned version, http::status status, std::string body = {}) {
+    http::response<http::string_body> response(status, version);
     if (!body.empty()) response.set(http::field::content_type, "application/json");
     response.body() = std::move(body);
     response.keep_alive(false);
@@ -151,12 +152,47 @@ template <class Stream>
 asio::awaitable<std::string> answerPost(Stream& stream, beast::flat_buffer& buffer, Parser& parser, Context& context,
                                         const std::string& peer) {
     if (beast::iequals(parser.get()[http::field::expect], "100-continue"))
-        co_await say(stream, parser.get(), http::status::continue_);
+        co_await say(stream, parser.get().version(), http::status::continue_);
     const auto body = co_await readBody(stream, buffer, parser);
     if (!body) co_return errorAnswer(ErrorCode::RequestTooLarge);
     co_return co_await asio::co_spawn(
         context.answering, [&]() -> asio::awaitable<std::string> { co_return context.service.answer(*body, peer); },
         use_awaitable);
+}
+
+/// Why a request whose header is read is refused before its body, if it is.
+std::optional<http::status> refusalOf(const Parser& parser) {
+    const auto& request = parser.get();
+    if (request.method() != http::verb::post || request.target() != kCallPath) return http::status::not_found;
+    // The game sends a call whole, with its length. A chunked body is refused before its first chunk line: the parser
+    // bounds neither the lines, with their extensions, nor the trailer.
+    if (!parser.content_length()) return http::status::length_required;
+    return std::nullopt;
+}
+
+/// Reads a request and answers it. Of what the peer sends, the header is read and, for a call, the body; the rest is
+/// dropped with the connection.
+template <class Stream>
+asio::awaitable<void> exchange(Stream& stream, Context& context, const std::string& peer) {
+    // What the parser has yet to take: a header at most, since a body passes through in pieces.
+    beast::flat_buffer buffer(context.limits.headerBytes);
+    Parser parser;
+    parser.header_limit(static_cast<std::uint32_t>(context.limits.headerBytes));
+    parser.body_limit(std::numeric_limits<std::uint64_t>::max()); // counted in readBody
+    boost::system::error_code error;
+    co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+    if (error == http::error::header_limit || error == http::error::buffer_overflow) {
+        co_await say(stream, 11, http::status::request_header_fields_too_large);
+    } else if (error) {
+        throw boost::system::system_error(error);
+    } else if (const auto refusal = refusalOf(parser)) {
+        co_await say(stream, parser.get().version(), *refusal); // before its body, of whatever size, is read
+    } else {
+        std::string answer = co_await answerPost(stream, buffer, parser, context, peer);
+        // The call's own work is the service's, not the peer's: the answer gets the whole time again.
+        beast::get_lowest_layer(stream).expires_after(context.limits.requestTime);
+        co_await say(stream, parser.get().version(), http::status::ok, std::move(answer));
+    }
 }
 
 template <class Stream>
@@ -165,20 +201,7 @@ asio::awaitable<void> converse(Stream& stream, Context& context, const std::stri
     socket.expires_after(context.limits.requestTime);
     if constexpr (!std::is_same_v<Stream, beast::tcp_stream>)
         co_await stream.async_handshake(ssl::stream_base::server, use_awaitable);
-    beast::flat_buffer buffer;
-    Parser parser;
-    parser.header_limit(static_cast<std::uint32_t>(context.limits.headerBytes));
-    parser.body_limit(std::numeric_limits<std::uint64_t>::max()); // counted in readBody
-    co_await http::async_read_header(stream, buffer, parser, use_awaitable);
-    const auto& request = parser.get();
-    if (request.method() != http::verb::post || request.target() != kCallPath) {
-        co_await say(stream, request, http::status::not_found); // before its body, of whatever size, is read
-    } else {
-        std::string answer = co_await answerPost(stream, buffer, parser, context, peer);
-        // The call's own work is the service's, not the peer's: the answer gets the whole time again.
-        socket.expires_after(context.limits.requestTime);
-        co_await say(stream, request, http::status::ok, std::move(answer));
-    }
+    co_await exchange(stream, context, peer);
     if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
         socket.socket().shutdown(tcp::socket::shutdown_send);
     } else {
