@@ -52,7 +52,10 @@ int play(const Program& program) {
             fmt::print(stderr, "{}: no sound device; the game plays without sound\n", app.get_name());
         runInWindow(game);
     };
-    return parseAndRun(app, program, run, [](const std::string& line) { showErrorBox("Morvex", line); });
+    return parseAndRun(app, program, run, [&](const std::string& line) {
+        if (const auto failure = showErrorBox("Morvex", line))
+            fmt::print(stderr, "{}: and no box could show this: {}\n", app.get_name(), *failure);
+    });
 }
 
 int drive(const Program& program) {

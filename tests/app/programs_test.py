@@ -6,11 +6,14 @@ import unittest
 
 from PIL import Image, ImageChops, ImageGrab, ImageStat
 
-from programs import BUILD, PATIENCE, ProgramTest, WindowTest, wait_for
+from programs import BUILD, PATIENCE, HangingUpDisplay, ProgramTest, WindowTest, wait_for
 
 SANDBOX = BUILD / "sandbox"
 KIT_WINDOW = (60, 360, 580, 720)
 HEAP = (0, 900, 640, 1136)
+# On a busy machine the error box came at most 0.41 s after the start in the release build and 0.76 s under the
+# sanitizers; a try that fails costs 0.2 s more, and five that fail 1.2 s in all.
+BOX_PATIENCE = 10
 
 
 def button(state, name):
@@ -88,38 +91,59 @@ class RealWindowTest(WindowTest):
         self.assertEqual(expected.size, (640, 1136))
 
         game = self.start(SANDBOX, "play", "--profile", self.profile, stderr=subprocess.PIPE)
-        self.find_window()
+        self.find_window(game)
 
         def shows_the_kit_window():
             return max(ImageStat.Stat(ImageChops.difference(self.picture(), expected).crop(KIT_WINDOW)).mean) < 1
 
-        wait_for(shows_the_kit_window, "the kit's window")
-        wait_for(lambda: max(ImageStat.Stat(self.picture().crop(HEAP)).stddev) > 10, "the balls to land")
+        wait_for(shows_the_kit_window, "the kit's window", program=game)
+        wait_for(lambda: max(ImageStat.Stat(self.picture().crop(HEAP)).stddev) > 10, "the balls to land", program=game)
         yes = button(state, "YesButton")
         self.click(yes["x"], yes["y"])
-        wait_for(lambda: not shows_the_kit_window(), "the new message")
+        wait_for(lambda: not shows_the_kit_window(), "the new message", program=game)
         game.terminate()
         self.assertEqual(game.communicate(timeout=PATIENCE)[1], "pressed\n")
         self.assertEqual(game.returncode, 0)
 
-    def test_an_error_that_stops_the_start_is_also_shown_in_a_box(self):
+    def start_with_an_error(self, hang_ups):
+        """The game on a display that hangs up on its first connections, with a setting that stops the start."""
         self.profile.mkdir()
         (self.profile / "settings.json").write_text('{"developer": "yes", "retired": 1}')
-        game = self.start(BUILD / "morvex", "--profile", self.profile, stderr=subprocess.PIPE)
+        display = HangingUpDisplay(self, self.environment["DISPLAY"], hang_ups)
+        game = self.start(BUILD / "morvex", "--profile", self.profile, stderr=subprocess.PIPE,
+                          environment={**self.environment, "DISPLAY": display.display})
+        return game, display
+
+    def test_an_error_that_stops_the_start_is_also_shown_in_a_box_though_the_first_try_fails(self):
+        game, _ = self.start_with_an_error(hang_ups=1)
 
         def box():
             for window in self.xdotool("search", "--onlyvisible", "--class", "").split():
                 if self.xdotool("getwindowname", window).strip() == "Morvex":
-                    return dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+                    place = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+                    if "WIDTH" in place:
+                        return {key: int(value) for key, value in place.items()}
             return None
 
-        place = wait_for(box, "the message box")
-        left, top, width, height = (int(place[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
-        picture = ImageGrab.grab((left, top, left + width, top + height), xdisplay=self.environment["DISPLAY"])
-        self.assertGreater(max(ImageStat.Stat(picture.convert("L")).stddev), 10, "the box shows words")
+        place = wait_for(box, "the message box", BOX_PATIENCE, game)
+        left, top, width, height = (place[key] for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+        # The box is drawn a moment after it is mapped.
+        def shows_words():
+            picture = ImageGrab.grab((left, top, left + width, top + height), xdisplay=self.environment["DISPLAY"])
+            return max(ImageStat.Stat(picture.convert("L")).stddev) > 10
+
+        wait_for(shows_words, "the box's words", BOX_PATIENCE, game)
         self.xdotool("mousemove", left + width // 2, top + height - 28, "click", 1)
-        self.assertRegex(game.communicate(timeout=PATIENCE)[1], r'\Amorvex: [^\n]*"developer" must be true or false\n\Z')
+        self.assertRegex(game.communicate(timeout=BOX_PATIENCE)[1], r'\Amorvex: [^\n]*"developer" must be true or false\n\Z')
         self.assertEqual(game.returncode, 1)
+
+    def test_a_box_that_never_comes_is_said_on_standard_error(self):
+        game, display = self.start_with_an_error(hang_ups=float("inf"))
+        said = game.communicate(timeout=BOX_PATIENCE)[1]
+        self.assertRegex(said, r'\Amorvex: [^\n]*"developer" must be true or false\nmorvex: [^\n]*box[^\n]*: [^\n]+\n\Z')
+        self.assertEqual(game.returncode, 1)
+        self.assertGreater(display.connections, 1, "the box is asked for again")
 
     def test_without_a_sound_device_the_game_says_so_in_one_line(self):
         # A device that no machine has, on the one system that would complain of it at length.
@@ -127,7 +151,7 @@ class RealWindowTest(WindowTest):
         settings.write_text("[alsa]\ndevice = nowhere\n")
         self.environment.update(ALSOFT_DRIVERS="alsa", ALSOFT_CONF=str(settings))
         game = self.start(SANDBOX, "play", "--profile", self.profile, stderr=subprocess.PIPE)
-        self.find_window()
+        self.find_window(game)
         game.terminate()
         self.assertEqual(game.communicate(timeout=PATIENCE)[1], "morvex: no sound device; the game plays without sound\n")
 

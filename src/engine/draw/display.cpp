@@ -6,6 +6,9 @@
 #include "engine/input/keyboard.hpp"
 #include "engine/input/pointer.hpp"
 
+#include <chrono>
+#include <thread>
+
 namespace morvex {
 namespace {
 
@@ -53,8 +56,19 @@ Vec2 screenPoint(int x, int y) {
 
 } // namespace
 
-void showErrorBox(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+std::optional<std::string> showErrorBox(const std::string& title, const std::string& message) {
+    // Where no display is named, no box was to be had: standard error is all there is.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return std::nullopt;
+    // An X server whose last client has just left resets, and drops a connection made meanwhile: the box then fails
+    // at once, and comes when it is asked for again a moment later.
+    constexpr int kTries = 5;
+    for (int tried = 1;; ++tried) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) {
+            return std::nullopt;
+        }
+        if (tried == kTries) return SDL_GetError();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
 }
 
 struct Display::Device {

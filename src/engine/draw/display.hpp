@@ -3,6 +3,7 @@
 #include "engine/draw/picture.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace morvex {
@@ -27,7 +28,7 @@ private:
 };
 
 /// Tells the user of a fault that ends the program, in a box that waits for her, since whoever starts the game from a
-/// menu never sees its standard error. Without a display it does nothing.
-void showErrorBox(const std::string& title, const std::string& message);
+/// menu never sees its standard error. Without a display it does nothing; with one, it returns why no box came.
+[[nodiscard]] std::optional<std::string> showErrorBox(const std::string& title, const std::string& message);
 
 } // namespace morvex
