@@ -1,26 +1,14 @@
 #pragma once
 
+#include "web/address.hpp"
+
 #include <chrono>
 #include <future>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace morvex {
-
-/// An http or https address, cut into its parts.
-struct WebAddress {
-    /// Nothing for another scheme, a user name before the host, or a blank or control character anywhere.
-    static std::optional<WebAddress> parse(std::string_view text);
-
-    bool isLoopback() const;
-
-    std::string scheme;
-    std::string host;   ///< In lower case; an IPv6 address keeps its brackets.
-    std::string port;   ///< With its colon, or empty.
-    std::string target; ///< Path and query.
-};
 
 /// Percent-encodes all but letters, digits and "-._~", so that any text can stand as a value in an address.
 std::string escapeUrl(std::string_view text);
