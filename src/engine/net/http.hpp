@@ -14,7 +14,9 @@ namespace morvex {
 std::string escapeUrl(std::string_view text);
 
 struct HttpLimits {
+    /// For the whole transfer, redirects and all: connecting, the TLS handshakes, writing and reading.
     std::chrono::milliseconds timeout = std::chrono::seconds(10);
+    /// All that is read for one answer: its head, the chunks' framing and the body.
     std::size_t maxBytes = 16 << 20;
     /// Lets neither the address nor a redirect lead to another machine: such a request finds the network unreachable.
     bool onlyThisMachine = false;
