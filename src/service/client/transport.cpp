@@ -30,14 +30,12 @@ public:
                                                .contentType = "application/json",
                                                .body = request},
                                               {.maxBytes = kMaxAnswerBytes,
-                                               .deadline = std::chrono::steady_clock::now() + kCallTime,
+                                               .deadline = std::chrono::steady_clock::now() + kMostCallTime,
                                                .connectTime = kConnectTime});
         return answer.ok() && answer.status == 200 ? answer.body : errorAnswer(ErrorCode::ServiceUnavailable);
     }
 
 private:
-    // The server gives a call's request and its answer 10 s each, and the call's own work takes a moment.
-    static constexpr auto kCallTime = 20s;
     static constexpr auto kConnectTime = 5s;
 
     static WebAddress callsAt(const std::string& location) {
