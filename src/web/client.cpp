@@ -132,7 +132,7 @@ struct WebClient::Session {
     }
 
     void shakeHands(SecureStream& stream, const std::string& host) {
-        // A server of several names needs the name to show the right certificate; an address is never sent.
+        // A server of several names needs the name to pick its certificate; TLS carries no numeric address there.
         if (!isNumeric(host) && SSL_set_tlsext_host_name(stream.native_handle(), host.c_str()) != 1)
             throw Failure("the connection failed: a host name that TLS can't carry");
         stream.set_verify_callback(ssl::host_name_verification(host));
