@@ -10,6 +10,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(Pixman REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+# Only the tests' own web servers use it.
 pkg_check_modules(Http REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 

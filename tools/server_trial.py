@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Tries what one peer on the network can do to morvex-server, on the loopback only, and prints the figures.
 
-    tools/server_trial.py [build/morvex-server [DATA_FOLDER]]
+    tools/server_trial.py [--data DATA_FOLDER] [build/morvex-server ...]
+    tools/server_trial.py --game [build/morvex-drive ...]
 
-The data folder defaults to the tests' small one.
+The data folder defaults to the tests' small one. Given several programs, say one before a change and one after, it
+tries each in turn, so that their figures come from one run on one machine. With --game it tries what a hostile server can do to the game instead.
 
 Each attack is bounded in bytes, connections and time, and the server is a new one on a file of its own. Every peer
 speaks from an address of 127.0.0.0/8 of its own, as another machine would.
@@ -15,8 +17,11 @@ no socket bind an address that a local route alone makes its own. The replies co
 another user, it says that it leaves these out.
 """
 
+import argparse
+import itertools
 import json
 import os
+import select
 import socket
 import subprocess
 import sys
@@ -517,10 +522,138 @@ def ipv6_trials(program, data, folder):
         unroute_ipv6()
 
 
-def main():
-    root = Path(__file__).resolve().parent.parent
-    program = sys.argv[1] if len(sys.argv) > 1 else str(root / "build/morvex-server")
-    data = sys.argv[2] if len(sys.argv) > 2 else str(root / "tests/service/data")
+GAME_GIVE_UP = 30  # seconds that the game is let read one server's answers
+GAME_MOST_MB = 2048  # and the memory that it is let take for them
+CHUNKED = b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+GAME_ATTACKS = [
+    ("a server that answers 503 at once", b"HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n", b"", 0),
+    ("an endless chunk extension", CHUNKED + b"1;", b"a", 0),
+    ("an endless header line", b"HTTP/1.1 200 OK\r\nX-Endless: ", b"a", 0),
+    ("a head that trickles in, a byte a second", b"HTTP/1.1 200 OK\r\nX-Slow: ", b"a", 1),
+]
+
+
+class HostileService:
+    """Answers each of the game's calls with `opening`, then `filler` over and over, a byte each `pause` seconds if one
+    is given, and notes when each exchange began and when the game hung up."""
+
+    def __init__(self, opening, filler, pause):
+        self.opening, self.filler, self.pause = opening, filler, pause
+        self.listener = socket.create_server((SERVER_HOST, 0))
+        self.listener.settimeout(0.1)
+        self.port = self.listener.getsockname()[1]
+        self.exchanges = []  # [began, hung up or None]
+        self.stopping = threading.Event()
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def stop(self):
+        self.stopping.set()
+
+    def accept(self):
+        with self.listener:
+            while not self.stopping.is_set():
+                try:
+                    peer, _ = self.listener.accept()
+                except TimeoutError:
+                    continue
+                threading.Thread(target=self.answer, args=(peer,), daemon=True).start()
+
+    def answer(self, peer):
+        exchange = [time.monotonic(), None]
+        self.exchanges.append(exchange)
+        with peer:
+            peer.settimeout(0.5)
+            try:
+                self.read_request(peer)
+                if self.pause:
+                    self.trickle(peer)
+                else:
+                    self.flood(peer)
+            except OSError:
+                exchange[1] = time.monotonic()  # the game hung up
+
+    def read_request(self, peer):
+        heard = b""
+        while b"\r\n\r\n" not in heard or len(heard) < heard.index(b"\r\n\r\n") + 4 + self.length(heard):
+            try:
+                part = peer.recv(65536)
+            except TimeoutError:
+                continue
+            if not part:
+                raise ConnectionResetError
+            heard += part
+
+    @staticmethod
+    def length(heard):
+        for line in heard.split(b"\r\n\r\n")[0].split(b"\r\n"):
+            if line.lower().startswith(b"content-length:"):
+                return int(line.split(b":")[1])
+        return 0
+
+    def flood(self, peer):
+        peer.sendall(self.opening)
+        block = self.filler * (65536 // len(self.filler)) if self.filler else b""
+        while not self.stopping.is_set():
+            try:
+                if block:
+                    peer.sendall(block)
+                elif self.hung_up(peer, 0.5):
+                    raise ConnectionResetError
+            except TimeoutError:
+                pass
+
+    def trickle(self, peer):
+        for byte in itertools.chain(self.opening, itertools.cycle(self.filler)):
+            if self.stopping.is_set():
+                return
+            peer.sendall(bytes([byte]))
+            if self.hung_up(peer, self.pause):
+                raise ConnectionResetError
+
+    @staticmethod
+    def hung_up(peer, seconds):
+        readable, _, _ = select.select([peer], [], [], seconds)
+        return bool(readable) and peer.recv(1) == b""
+
+
+def attack_game(drive, opening, filler, pause):
+    """The game's peak memory, how long it was watched, and how long each exchange lasted, with whether it was still
+    open at the end."""
+    service = HostileService(opening, filler, pause)
+    environment = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
+    environment["ALSOFT_DRIVERS"] = "null"
+    with tempfile.TemporaryDirectory() as profile:
+        game = subprocess.Popen([drive, "--profile", profile, "--service", f"http://{SERVER_HOST}:{service.port}"],
+                                stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                text=True, env=environment)
+        game.stdin.write("frames 2000\n")
+        game.stdin.flush()
+        start = time.monotonic()
+        peak = 0
+        while time.monotonic() - start < GAME_GIVE_UP and game.poll() is None and peak < GAME_MOST_MB:
+            peak = max(peak, peak_mb(game))
+            ends = [end for _, end in service.exchanges]
+            if ends and all(ends) and time.monotonic() - max(ends) > 2:
+                break  # the game has given up, and asks no more
+            time.sleep(0.05)
+        now = time.monotonic()
+        peak = max(peak, peak_mb(game))
+        exchanges = [((end or now) - began, end is None) for began, end in list(service.exchanges)]
+        game.kill()
+        game.wait()
+    service.stop()
+    return peak, now - start, exchanges
+
+
+def game_trials(drive):
+    for name, opening, filler, pause in GAME_ATTACKS:
+        peak, watched, exchanges = attack_game(drive, opening, filler, pause)
+        took = ", ".join(f"{seconds:.3f} s" + (" and still reading" if reading else "")
+                         for seconds, reading in exchanges)
+        print(f"game against {name}: peak {peak:.0f} MB, watched {watched:.1f} s; exchanges: {took or 'none'}")
+
+
+def server_trials(program, data):
     with tempfile.TemporaryDirectory() as folder:
         folder = Path(folder)
         server = subprocess.Popen([program, "--db", str(folder / "trial.db"), "--data", data, "--port", "0"],
@@ -580,6 +713,24 @@ def main():
             server.kill()
             server.wait()
         ipv6_trials(program, data, folder)
+
+
+def main():
+    root = Path(__file__).resolve().parent.parent
+    arguments = argparse.ArgumentParser(description="Tries what one peer on the network can do to morvex-server, or "
+                                                    "with --game what a hostile server can do to the game.")
+    arguments.add_argument("programs", nargs="*", help="servers, or with --game drivers, tried one after another")
+    arguments.add_argument("--game", action="store_true")
+    arguments.add_argument("--data", default=str(root / "tests/service/data"))
+    options = arguments.parse_args()
+    programs = options.programs or [str(root / ("build/morvex-drive" if options.game else "build/morvex-server"))]
+    for program in programs:
+        if len(programs) > 1:
+            print(f"\n# {program}")
+        if options.game:
+            game_trials(program)
+        else:
+            server_trials(program, options.data)
 
 
 if __name__ == "__main__":

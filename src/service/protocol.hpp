@@ -2,6 +2,7 @@
 
 #include "service/error_code.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,7 +17,11 @@
 namespace morvex::service {
 
 inline constexpr std::size_t kMaxRequestBytes = 1 << 20;
+/// All that a game reads of one answer over HTTP: its status line, headers, the chunks' framing and the body.
 inline constexpr std::size_t kMaxAnswerBytes = 16 << 20;
+/// The longest that a game waits for a call over HTTP, from connecting to the answer's last byte. The server gives a
+/// request and its answer 10 s each, and the call's own work takes a moment.
+inline constexpr std::chrono::seconds kMostCallTime{20};
 
 /// Where calls are posted over HTTP.
 inline constexpr const char* kCallPath = "/call";

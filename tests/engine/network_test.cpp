@@ -1,6 +1,7 @@
 #include "engine/net/network.hpp"
 #include "support/certificate.hpp"
 #include "support/engine_test.hpp"
+#include "support/hostile_server.hpp"
 
 #include <httplib.h>
 
@@ -147,6 +148,20 @@ TEST_F(NetworkTest, AnAnswerIsDroppedWithItsOwnerAndATransferCanBeBrokenOff) {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!clientLeft && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
     EXPECT_TRUE(clientLeft) << "the transfer went on after it was destroyed";
+}
+
+TEST(HttpTransfer, AHostileServerGetsNoMoreThanItsLimitAndItsTime) {
+    constexpr HttpLimits kLimits{.timeout = 5s, .maxBytes = 1 << 20};
+    constexpr auto kMargin = 10s; // for a busy machine
+    for (const Hostility& hostility : hostilities()) {
+        const HostileServer server(hostility);
+        const MemoryPeak memory;
+        const auto start = std::chrono::steady_clock::now();
+        const HttpAnswer answer = HttpTransfer(server.origin() + "/", kLimits).take();
+        EXPECT_THAT(answer.error, HasSubstr(hostility.pause > 0s ? "timed out" : "too large")) << hostility.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kLimits.timeout + kMargin) << hostility.name;
+        EXPECT_LT(memory.grownBytes(), 32 << 20) << hostility.name;
+    }
 }
 
 TEST_F(NetworkTest, OpensOnlyWebPages) {

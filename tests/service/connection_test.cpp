@@ -1,6 +1,8 @@
 #include "service/client/client.hpp"
+#include "service/protocol.hpp"
 #include "service/test_data.hpp"
 #include "support/certificate.hpp"
+#include "support/hostile_server.hpp"
 #include "support/server_process.hpp"
 #include "support/service_player.hpp"
 #include "support/temp_folder.hpp"
@@ -73,6 +75,21 @@ TEST(Transport, ADamagedFileOrMissingContentIsReportedAndTheFileLeftAlone) {
     EXPECT_EQ(std::filesystem::file_size(folder.path() / "db"), garbage.size());
     EXPECT_THROW(openTransport(folder.path() / "new", folder.path()), std::runtime_error);
     EXPECT_THROW(openTransport("ftp://example.com", kTestData), std::runtime_error);
+}
+
+TEST(Transport, AHostileServerCostsACallItsTimeAtMostAndTheGameNoMemory) {
+    constexpr auto kMargin = std::chrono::seconds(10); // for a busy machine
+    for (const Hostility& hostility : hostilities()) {
+        const HostileServer server(hostility);
+        const auto transport = openTransport(server.origin(), "");
+        const MemoryPeak memory;
+        const auto start = std::chrono::steady_clock::now();
+        const Json request = {{"operation", "LoginWithDevice"}, {"arguments", kDevice}};
+        const Json answer = Json::parse(transport->exchange(request.dump()));
+        EXPECT_EQ(answer["code"].get<ErrorCode>(), ServiceUnavailable) << hostility.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kMostCallTime + kMargin) << hostility.name;
+        EXPECT_LT(memory.grownBytes(), 32 << 20) << hostility.name;
+    }
 }
 
 TEST(Client, AnswersComeInOrderOnALaterFrameAndBadOnesBecomeCodes) {

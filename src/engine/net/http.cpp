@@ -1,12 +1,9 @@
 #include "engine/net/http.hpp"
 
-#include <arpa/inet.h>
-#include <fmt/format.h>
-#include <httplib.h>
+#include "web/client.hpp"
 
-#include <atomic>
-#include <mutex>
-#include <regex>
+#include <fmt/format.h>
+
 #include <variant>
 
 namespace morvex {
@@ -14,37 +11,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Connecting is the one step that can't be broken off, so this is also the longest that quitting may wait.
+// A server that takes longer to accept a connection is taken for one that is away.
 constexpr std::chrono::milliseconds kLongestConnect = std::chrono::seconds(3);
 constexpr int kMostRedirects = 5;
 
-std::string lowered(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
-
 } // namespace
-
-std::optional<WebAddress> WebAddress::parse(std::string_view text) {
-    if (std::ranges::any_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return std::nullopt;
-    text = text.substr(0, text.find('#'));
-    const std::size_t pathStart = std::min(text.find_first_of("/?", text.find("://") + 3), text.size());
-
-    static const std::regex kOrigin(R"((https?)://([a-z0-9.-]+|\[[0-9a-f:]+\])(:[0-9]{1,5})?)");
-    constexpr std::size_t kLongestOrigin = 300;
-    const std::string origin = lowered(std::string(text.substr(0, pathStart)));
-    std::smatch parts;
-    if (origin.size() > kLongestOrigin || !std::regex_match(origin, parts, kOrigin)) return std::nullopt;
-
-    const std::string target(text.substr(pathStart));
-    return WebAddress{parts[1], parts[2], parts[3], target.starts_with('/') ? target : '/' + target};
-}
-
-bool WebAddress::isLoopback() const {
-    in_addr number{};
-    if (::inet_pton(AF_INET, host.c_str(), &number) == 1) return ntohl(number.s_addr) >> 24 == IN_LOOPBACKNET;
-    return host == "localhost" || host == "[::1]";
-}
 
 std::string escapeUrl(std::string_view text) {
     std::string escaped;
@@ -65,32 +36,28 @@ struct HttpTransfer::Connection {
 
     HttpAnswer get() {
         if (!mayReach(first)) return {.error = "the network is unreachable"};
-        const auto deadline = Clock::now() + limits.timeout;
+        const WebLimits each{.maxBytes = limits.maxBytes,
+                             .deadline = Clock::now() + limits.timeout,
+                             .connectTime = std::min(limits.timeout, kLongestConnect)};
         WebAddress address = first;
-        for (int redirects = 0; redirects <= kMostRedirects && !abandoned; ++redirects) {
-            auto step = fetch(address, deadline);
+        for (int redirects = 0; redirects <= kMostRedirects; ++redirects) {
+            auto step = fetch(address, each);
             if (auto* answer = std::get_if<HttpAnswer>(&step)) return std::move(*answer);
             address = std::get<WebAddress>(std::move(step));
         }
-        return {.error = abandoned ? "broken off" : "too many redirects"};
+        return {.error = "too many redirects"};
     }
 
     /// The answer, or where a redirect leads.
-    std::variant<HttpAnswer, WebAddress> fetch(const WebAddress& address, Clock::time_point deadline) {
-        std::string body;
-        const auto result = open(address).Get(address.target, [&](const char* data, std::size_t size) {
-            body.append(data, size);
-            return body.size() <= limits.maxBytes && Clock::now() < deadline && !abandoned;
-        });
-        if (body.size() > limits.maxBytes) return HttpAnswer{.error = "the answer is too large"};
-        if (!result && Clock::now() >= deadline) return HttpAnswer{.error = "the request timed out"};
-        if (!result) return HttpAnswer{.error = "the connection failed: " + httplib::to_string(result.error())};
-        if (result->status / 100 == 3 && result->has_header("Location")) {
-            if (auto next = redirected(address, result->get_header_value("Location"))) return std::move(*next);
+    std::variant<HttpAnswer, WebAddress> fetch(const WebAddress& address, const WebLimits& each) {
+        WebReply reply = web.exchange({.address = address}, each);
+        if (!reply.ok()) return HttpAnswer{.error = std::move(reply.error)};
+        if (reply.status / 100 == 3 && !reply.location.empty()) {
+            if (auto next = redirected(address, reply.location)) return std::move(*next);
             return HttpAnswer{.error = "a redirect that leads where the request may not go"};
         }
-        if (result->status / 100 != 2) return HttpAnswer{.error = fmt::format("HTTP status {}", result->status)};
-        return HttpAnswer{.body = std::move(body)};
+        if (reply.status / 100 != 2) return HttpAnswer{.error = fmt::format("HTTP status {}", reply.status)};
+        return HttpAnswer{.body = std::move(reply.body)};
     }
 
     std::optional<WebAddress> redirected(const WebAddress& from, const std::string& location) const {
@@ -104,28 +71,9 @@ struct HttpTransfer::Connection {
 
     bool mayReach(const WebAddress& address) const { return !limits.onlyThisMachine || address.isLoopback(); }
 
-    httplib::Client& open(const WebAddress& address) {
-        auto next = std::make_unique<httplib::Client>(address.scheme + "://" + address.host + address.port);
-        next->set_connection_timeout(std::min(limits.timeout, kLongestConnect));
-        next->set_read_timeout(limits.timeout);
-        next->set_write_timeout(limits.timeout);
-        next->set_url_encode(false);
-        const std::scoped_lock lock(clientMutex);
-        client = std::move(next);
-        return *client;
-    }
-
-    void stop() {
-        const std::scoped_lock lock(clientMutex);
-        if (client) client->stop();
-    }
-
     WebAddress first;
     HttpLimits limits;
-    std::atomic<bool> abandoned = false;
-    std::mutex clientMutex;
-    /// Of the present step. Only its own thread replaces it.
-    std::unique_ptr<httplib::Client> client;
+    WebClient web;
 };
 
 HttpTransfer::HttpTransfer(std::string_view address, HttpLimits limits) {
@@ -141,11 +89,8 @@ HttpTransfer::HttpTransfer(std::string_view address, HttpLimits limits) {
 }
 
 HttpTransfer::~HttpTransfer() {
-    if (!connection_) return;
-    connection_->abandoned = true;
-    // Stopping does nothing until the thread has its socket, so it is repeated.
-    while (answer_.valid() && answer_.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
-        connection_->stop();
+    if (connection_) connection_->web.stop();
+    if (answer_.valid()) answer_.wait();
 }
 
 bool HttpTransfer::finished() const {

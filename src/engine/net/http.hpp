@@ -1,32 +1,22 @@
 #pragma once
 
+#include "web/address.hpp"
+
 #include <chrono>
 #include <future>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace morvex {
 
-/// An http or https address, cut into its parts.
-struct WebAddress {
-    /// Nothing for another scheme, a user name before the host, or a blank or control character anywhere.
-    static std::optional<WebAddress> parse(std::string_view text);
-
-    bool isLoopback() const;
-
-    std::string scheme;
-    std::string host;   ///< In lower case; an IPv6 address keeps its brackets.
-    std::string port;   ///< With its colon, or empty.
-    std::string target; ///< Path and query.
-};
-
 /// Percent-encodes all but letters, digits and "-._~", so that any text can stand as a value in an address.
 std::string escapeUrl(std::string_view text);
 
 struct HttpLimits {
+    /// For the whole transfer, redirects and all: connecting, the TLS handshakes, writing and reading.
     std::chrono::milliseconds timeout = std::chrono::seconds(10);
+    /// All that is read for one answer: its head, the chunks' framing and the body.
     std::size_t maxBytes = 16 << 20;
     /// Lets neither the address nor a redirect lead to another machine: such a request finds the network unreachable.
     bool onlyThisMachine = false;

@@ -31,7 +31,7 @@ constexpr auto kWorks = std::to_array<Work>({
     {"Libraries", "libzip", "BSD 3-Clause", "Dieter Baron, Thomas Klausner"},
     {"Libraries", "SQLite", "Public domain", "D. Richard Hipp"},
     {"Libraries", "SQLiteCpp", "MIT", "Sebastien Rombauts"},
-    {"Libraries", "cpp-httplib", "MIT", "Yuji Hirose"},
+    {"Libraries", "Boost", "Boost Software License 1.0", "Boost project contributors"},
     {"Libraries", "fmt", "MIT", "Victor Zverovich et al."},
     {"Libraries", "CLI11", "BSD 3-Clause", "University of Cincinnati"},
     {"Tools", "Pillow", "HPND", "Secret Labs AB, Fredrik Lundh, Alex Clark et al."},

@@ -1,10 +1,7 @@
 #include "service/client/transport.hpp"
 
 #include "service/protocol.hpp"
-
-#include <httplib.h>
-
-#include <csignal>
+#include "web/client.hpp"
 
 namespace morvex::service {
 namespace {
@@ -22,34 +19,34 @@ private:
     GameService service_;
 };
 
+/// Each call is one exchange on a connection of its own, as the server wants it.
 class HttpTransport final : public Transport {
 public:
-    explicit HttpTransport(const std::string& address) : client_(address) {
-        if (!client_.is_valid()) throw std::runtime_error(address + ": not the address of a server");
-        std::signal(SIGPIPE, SIG_IGN); // or a server that dies in mid-call would take the game with it
-        client_.set_connection_timeout(5s);
-        client_.set_read_timeout(10s);
-        client_.set_write_timeout(10s);
-        client_.set_tcp_nodelay(true);
-        client_.enable_server_certificate_verification(true);
-    }
+    explicit HttpTransport(const std::string& location) : server_(callsAt(location)) {}
 
     std::string exchange(const std::string& request) override {
-        std::string answer;
-        httplib::Request post;
-        post.method = "POST";
-        post.path = kCallPath;
-        post.set_header("Content-Type", "application/json");
-        post.body = request;
-        post.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
-            return answer.append(data, size).size() <= kMaxAnswerBytes;
-        };
-        const auto response = client_.send(post);
-        return response && response->status == 200 ? answer : errorAnswer(ErrorCode::ServiceUnavailable);
+        const WebReply answer = web_.exchange({.address = server_,
+                                               .method = WebRequest::Method::Post,
+                                               .contentType = "application/json",
+                                               .body = request},
+                                              {.maxBytes = kMaxAnswerBytes,
+                                               .deadline = std::chrono::steady_clock::now() + kMostCallTime,
+                                               .connectTime = kConnectTime});
+        return answer.ok() && answer.status == 200 ? answer.body : errorAnswer(ErrorCode::ServiceUnavailable);
     }
 
 private:
-    httplib::Client client_;
+    static constexpr auto kConnectTime = 5s;
+
+    static WebAddress callsAt(const std::string& location) {
+        auto address = WebAddress::parse(location);
+        if (!address || address->target != "/") throw std::runtime_error(location + ": not the address of a server");
+        address->target = kCallPath;
+        return std::move(*address);
+    }
+
+    WebAddress server_;
+    WebClient web_;
 };
 
 } // namespace
