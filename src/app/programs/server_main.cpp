@@ -34,7 +34,10 @@ int main(int argc, char** argv) try {
 
     // What one peer may take. The defaults fit a group of friends; the tests set them small.
     const auto limit = [&](const char* name, auto& value, const char* what) {
-        app.add_option(name, value, what)->check(CLI::PositiveNumber)->capture_default_str()->group("Limits");
+        app.add_option(name, value, what)
+            ->check(CLI::PositiveNumber)
+            ->capture_default_str()
+            ->group("Limits (one address: an IPv4 address or an IPv6 /64)");
     };
     limit("--request-ms", requestMs, "Time for one connection's request and answer, in milliseconds");
     limit("--header-bytes", connections.headerBytes, "Bytes of a request's header");
