@@ -59,6 +59,17 @@ def register(port, login, email, source, username=None):
                                      "password": "open sesame"}}, source).get("code")
 
 
+def still_open(peer):
+    """Whether the server holds the connection still: it has neither closed nor reset it."""
+    try:
+        peer.setblocking(False)
+        return peer.recv(1) != b""
+    except BlockingIOError:
+        return True
+    except OSError:
+        return False
+
+
 def timed(call):
     start = time.monotonic()
     result = call()
@@ -117,15 +128,8 @@ def slow_connections(port, count=20, seconds=6):
         _, took = timed(lambda: ordinary(port))
         worst = max(worst, took)
         time.sleep(0.5)
-    open_ones = 0
+    open_ones = sum(still_open(peer) for peer in peers)
     for peer in peers:
-        try:
-            peer.setblocking(False)
-            open_ones += peer.recv(1) != b""
-        except BlockingIOError:
-            open_ones += 1
-        except OSError:
-            pass
         peer.close()
     return open_ones, worst
 
@@ -486,15 +490,7 @@ def connections_of_one_slash64(port, hosts=2, each=8):
             except OSError:
                 pass
     time.sleep(0.5)
-    held = 0
-    for peer in peers:
-        try:
-            peer.setblocking(False)
-            held += peer.recv(1) != b""
-        except BlockingIOError:
-            held += 1
-        except OSError:
-            pass
+    held = sum(still_open(peer) for peer in peers)
     served = post6(port, {"operation": "GetTitleNews", "token": "none", "arguments": {}}, "fd00:64:0:4::1")
     for peer in peers:
         peer.close()
