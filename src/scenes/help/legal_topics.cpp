@@ -34,6 +34,7 @@ constexpr auto kWorks = std::to_array<Work>({
     {"Libraries", "Boost", "Boost Software License 1.0", "Boost project contributors"},
     {"Libraries", "fmt", "MIT", "Victor Zverovich et al."},
     {"Libraries", "CLI11", "BSD 3-Clause", "University of Cincinnati"},
+    {"Libraries", "ICU", "MIT", "Unicode, Inc."},
     {"Tools", "Pillow", "HPND", "Secret Labs AB, Fredrik Lundh, Alex Clark et al."},
     {"Tools", "cryptography", "Apache 2.0", "The cryptography developers"},
     {"Tools", "librsvg", "LGPL 2+", "Eazel, Inc., Ximian, Inc. et al."},
