@@ -41,14 +41,14 @@ void collect(void* argument, int status, int /*timeouts*/, ares_addrinfo* found)
     ares_freeaddrinfo(found);
 }
 
-Channel openChannel() {
+/// Empty, with the status, if there can be none.
+std::pair<Channel, int> openChannel() {
     static std::once_flag initialized;
     std::call_once(initialized, [] { ares_library_init(ARES_LIB_INIT_ALL); });
     ares_channel channel = nullptr;
     // No options: the name servers, the search domains, the tries and their times are resolv.conf's.
-    if (const int status = ares_init_options(&channel, nullptr, 0); status != ARES_SUCCESS)
-        throw std::runtime_error(std::string("no name servers: ") + ares_strerror(status));
-    return {channel, &ares_destroy};
+    const int status = ares_init_options(&channel, nullptr, 0);
+    return {Channel(status == ARES_SUCCESS ? channel : nullptr, &ares_destroy), status};
 }
 
 /// The channel's sockets with what it waits for on each, and the wake file first.
@@ -98,7 +98,8 @@ NameLookup::Result NameLookup::find(const std::string& host, unsigned short port
                 .endpoints = {{ip::address_v4::loopback(), port}, {ip::address_v6::loopback(), port}}};
 
     Query query; // before the channel, whose end may still call back
-    const Channel channel = openChannel();
+    const auto [channel, status] = openChannel();
+    if (!channel) return {.outcome = Outcome::Unknown, .why = ares_strerror(status)};
     const ares_addrinfo_hints hints{.ai_flags = ARES_AI_NUMERICSERV,
                                     .ai_family = AF_UNSPEC,
                                     .ai_socktype = SOCK_STREAM,
