@@ -190,7 +190,7 @@ TEST(Client, ClosingGivesTheCallsSentAShortGraceAndThenBreaksOffTheOneThatHangs)
         Counts& counts;
         explicit Prompt(Counts& counts) : counts(counts) {}
         std::string exchange(const std::string&) override {
-            std::this_thread::sleep_for(30ms);
+            std::this_thread::sleep_for(10ms);
             ++counts.started;
             return R"({"code": 0, "result": {}})";
         }
