@@ -35,7 +35,7 @@ public:
     using Handler = std::function<void(ErrorCode code, const nlohmann::json& result)>;
 
     /// Once the game closes, how long the calls sent have to be answered before the exchange under way is broken off.
-    static constexpr std::chrono::milliseconds kCloseGrace{500};
+    static constexpr std::chrono::milliseconds kCloseGrace{400};
 
     Client(std::unique_ptr<Transport> transport, Pace pace);
     /// Closes, and waits for the calls that were sent: with a server that answers, quitting loses no save. Their
