@@ -57,7 +57,7 @@ int main(int argc, char** argv) try {
     countedS = static_cast<int>(limits.passwordsCounted.count());
     limit("--password-wait-s", countedS, "How long a password check or a wrong one counts, in seconds");
     limit("--password-checks", limits.passwordChecksAtOnce,
-          "Passwords checked at once, half of them at most for one address");
+          "Passwords checked at once, half of them at most for one address, /56 or /48");
     // A home line is given a /56 or a /48: its /64s share these, each limit by address that many times over.
     limit("--share-of-56", limits.prefixShares.slash56,
           "Times one address's limits that all /64s of an IPv6 /56 take together, such as a home's two networks");
