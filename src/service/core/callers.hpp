@@ -23,6 +23,9 @@ struct PrefixShares {
 struct CallerKey {
     std::string key;
     int share;
+
+    /// This key's limit, where one caller's is `most`.
+    long long limit(int most) const { return static_cast<long long>(most) * share; }
 };
 
 /// The keys that count a caller (`callerOf`): the caller itself, with a share of 1, and for an IPv6 /64 its /56 and

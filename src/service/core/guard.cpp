@@ -31,6 +31,10 @@ std::string fromThere(const std::string& holder, const std::string& caller) {
     return holder + " from " + caller;
 }
 
+bool below(RecentEvents& events, const std::string& key, long long most, RecentEvents::Clock::time_point now) {
+    return events.count(key, now) < most;
+}
+
 } // namespace
 
 Guard::Guard(const Limits& limits)
@@ -41,8 +45,9 @@ Guard::Guard(const Limits& limits)
 void Guard::admitNewAccount(const std::string& address, Clock::time_point now) {
     const auto callers = keysOf(address, limits_.prefixShares);
     const std::scoped_lock lock(mutex_);
-    for (const auto& [caller, share] : callers)
-        require(below(accounts_, caller, limits_.accountsPerAddressPerMinute, share, now), ErrorCode::TooManyRequests);
+    for (const auto& caller : callers)
+        require(below(accounts_, caller.key, caller.limit(limits_.accountsPerAddressPerMinute), now),
+                ErrorCode::TooManyRequests);
     for (const auto& caller : callers) accounts_.add(caller.key, now);
 }
 
@@ -78,23 +83,20 @@ void Guard::Check::passwordWasWrong() {
     }
 }
 
-bool Guard::below(RecentEvents& events, const std::string& key, int most, int share, Clock::time_point now) {
-    return events.count(key, now) < static_cast<long long>(most) * share;
-}
-
 // The slots that run at once are not shared out by prefix: one subscriber, from however many /64s, takes half.
 void Guard::admit(const std::vector<CallerKey>& callers, const std::string& holder, Clock::time_point now) {
     bool may = checksRunning_ < limits_.passwordChecksAtOnce &&
-               below(holderFailures_, holder, limits_.passwordFailuresPerEmailFromAll, 1, now);
-    for (const auto& [caller, share] : callers) {
-        const std::string holderFromThere = fromThere(holder, caller);
-        may = may && below(holderChecksFromAddress_, holderFromThere, limits_.passwordChecksPerHolder, share, now) &&
-              below(holderFailuresFromAddress_, holderFromThere, limits_.passwordFailuresPerEmail, share, now);
-        if (caller.empty()) continue;
-        const auto running = checksRunningFrom_.find(caller);
+               below(holderFailures_, holder, limits_.passwordFailuresPerEmailFromAll, now);
+    for (const auto& caller : callers) {
+        const std::string holderFromThere = fromThere(holder, caller.key);
+        may = may &&
+              below(holderChecksFromAddress_, holderFromThere, caller.limit(limits_.passwordChecksPerHolder), now) &&
+              below(holderFailuresFromAddress_, holderFromThere, caller.limit(limits_.passwordFailuresPerEmail), now);
+        if (caller.key.empty()) continue;
+        const auto running = checksRunningFrom_.find(caller.key);
         const int runningFromThere = running == checksRunningFrom_.end() ? 0 : running->second;
-        may = may && below(addressChecks_, caller, limits_.passwordChecksPerAddress, share, now) &&
-              below(addressFailures_, caller, limits_.passwordFailuresPerAddress, share, now) &&
+        may = may && below(addressChecks_, caller.key, caller.limit(limits_.passwordChecksPerAddress), now) &&
+              below(addressFailures_, caller.key, caller.limit(limits_.passwordFailuresPerAddress), now) &&
               runningFromThere < std::max(1, limits_.passwordChecksAtOnce / 2);
     }
     require(may, ErrorCode::TooManyRequests);

@@ -84,7 +84,6 @@ public:
 
 private:
     void admit(const std::vector<CallerKey>& callers, const std::string& holder, Clock::time_point now);
-    bool below(RecentEvents& events, const std::string& key, int most, int share, Clock::time_point now);
 
     const Limits limits_;
     std::mutex mutex_;

@@ -69,8 +69,7 @@ public:
         const std::scoped_lock lock(mutex_);
         const auto full = [&](const CallerKey& caller) {
             const auto held = byCaller_.find(caller.key);
-            return held != byCaller_.end() &&
-                   held->second >= static_cast<long long>(limits_.connectionsPerAddress) * caller.share;
+            return held != byCaller_.end() && held->second >= caller.limit(limits_.connectionsPerAddress);
         };
         if (total_ >= limits_.connections || std::ranges::any_of(callers, full)) return std::nullopt;
         ++total_;
