@@ -75,7 +75,7 @@ std::string prepareRegistration(const Arguments& request, const Outside& outside
         }
     });
     if (!registrant) return {};
-    const Guard::Check check(outside.guard, outside.peer, Guard::accountHolder(*registrant), outside.now);
+    const Guard::Check check(outside.guard, outside.peer, Guard::accountHolder(*registrant), outside.limitsNow);
     return hashPassword(Arguments(request["arguments"]).text("password", kMaxCredentialBytes));
 }
 
@@ -84,7 +84,7 @@ std::string prepareLogin(const Arguments& arguments, const Outside& outside) {
     const std::string email = arguments.text("email", kMaxCredentialBytes);
     const std::string password = arguments.text("password", kMaxCredentialBytes);
     if (!isEmailAddress(email)) return {}; // the call refuses
-    Guard::Check check(outside.guard, outside.peer, Guard::emailHolder(email), outside.now);
+    Guard::Check check(outside.guard, outside.peer, Guard::emailHolder(email), outside.limitsNow);
     const auto stored = underLock(
         outside, [&] { return outside.store.text("SELECT password_hash FROM accounts WHERE email = ?", email); });
     if (passwordMatches(password, stored.value_or(""))) return *stored;
@@ -93,7 +93,7 @@ std::string prepareLogin(const Arguments& arguments, const Outside& outside) {
 }
 
 void createAccount(Call& call, const std::string& device) {
-    call.guard.admitNewAccount(call.peer, call.now);
+    call.guard.admitNewAccount(call.peer, call.limitsNow);
     call.store.run("INSERT INTO accounts (creating_call) VALUES (NULLIF(?, ''))", call.id);
     call.account = call.store.lastInsertedId();
     link(call, device);
