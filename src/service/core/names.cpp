@@ -1,5 +1,6 @@
 #include "service/core/names.hpp"
 
+#include <unicode/brkiter.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -15,10 +17,11 @@ namespace morvex::service {
 namespace {
 
 enum class Look {
-    Hidden,  // unseen, yet it changes the text: a name with it could pass for another, or turn the text after it
-    Space,   // a gap
-    Nothing, // nothing, or an empty box
-    Mark,    // drawn on the character before it
+    Undrawable, // no font can draw it: unassigned, or a noncharacter, which is never a character of a text
+    Hidden,     // unseen, yet it changes the text: a name with it could pass for another, or turn the text after it
+    Space,      // a gap
+    Nothing,    // nothing, or an empty box
+    Mark,       // drawn on the character before it
     Shown,
 };
 
@@ -26,7 +29,9 @@ constexpr UChar32 kBrailleBlank = 0x2800, kObjectReplacement = 0xFFFC;
 
 /// How a character shows in a ranking's row. A line or paragraph separator counts as hidden: it breaks the rows.
 Look lookOf(UChar32 code) {
+    if (u_hasBinaryProperty(code, UCHAR_NONCHARACTER_CODE_POINT)) return Look::Undrawable;
     switch (u_charType(code)) {
+    case U_UNASSIGNED: return Look::Undrawable;
     case U_CONTROL_CHAR:
     case U_FORMAT_CHAR:
     case U_LINE_SEPARATOR:
@@ -84,8 +89,26 @@ void check(UErrorCode status) {
 bool isShowableName(std::string_view name) {
     std::vector<Look> looks;
     std::ranges::transform(codesOf(unicodeOf(name)), std::back_inserter(looks), lookOf);
-    return std::ranges::count(looks, Look::Hidden) == 0 && std::ranges::count(looks, Look::Shown) > 0 &&
+    // A mark at the start lands on whatever the row draws before the name.
+    return !looks.empty() && looks.front() != Look::Mark && std::ranges::count(looks, Look::Hidden) == 0 &&
+           std::ranges::count(looks, Look::Undrawable) == 0 && std::ranges::count(looks, Look::Shown) > 0 &&
            withoutSpacesAtEnds(name).size() == name.size();
+}
+
+bool hasNameLength(std::string_view name) {
+    constexpr std::int32_t kShortest = 3, kLongest = 10;
+    // Ten characters of the longest emoji sequences fit; a name of more is a character heaped with marks.
+    constexpr std::size_t kMostBytes = 256;
+    if (name.size() > kMostBytes) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    check(status);
+    const icu::UnicodeString text = unicodeOf(name);
+    characters->setText(text);
+    std::int32_t count = 0;
+    while (characters->next() != icu::BreakIterator::DONE) ++count;
+    return count >= kShortest && count <= kLongest;
 }
 
 std::string_view withoutSpacesAtEnds(std::string_view name) {
@@ -108,18 +131,32 @@ std::string_view withoutSpacesAtEnds(std::string_view name) {
 }
 
 std::string nameKey(std::string_view name) {
-    // NFKC with case folding takes out width, case, compatibility forms and the default-ignorable characters; the
-    // skeleton of Unicode's confusables then makes one of characters drawn alike, as a Cyrillic A and a Latin one.
+    // The skeleton of Unicode's confusables makes one of characters drawn alike, as a Cyrillic A and a Latin one;
+    // NFKC with case folding takes out case, width, compatibility forms and the default-ignorable characters. The
+    // confusables map capitals and small letters apart, and some compatibility forms to another letter than NFKC
+    // does, so the skeleton is taken of the text as written, then folded and taken again until it stands: a capital
+    // I that passes for an l, a zero for an O, or a long s for an f, meets what the small letters make.
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
     check(status);
-    const icu::UnicodeString seen = seenOf(fold->normalize(unicodeOf(name), status));
     const icu::LocalUSpoofCheckerPointer confusables(uspoof_open(&status));
-    icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(confusables.getAlias(), 0, seen, skeleton, &status);
-    check(status);
-    std::string key;
-    return skeleton.toUTF8String(key);
+    const auto skeletonOf = [&](const icu::UnicodeString& text) {
+        icu::UnicodeString skeleton;
+        uspoof_getSkeletonUnicodeString(confusables.getAlias(), 0, text, skeleton, &status);
+        check(status);
+        return skeleton;
+    };
+    icu::UnicodeString key = skeletonOf(seenOf(unicodeOf(name)));
+    constexpr int kMostRounds = 8; // two suffice for all of today's data
+    for (int round = 0; round < kMostRounds; ++round) {
+        const icu::UnicodeString next = skeletonOf(seenOf(fold->normalize(key, status)));
+        if (next == key) break;
+        key = next;
+    }
+    // A capital I is drawn as an l and folds to an i: its two readings are one name only if an i counts as an l.
+    key.findAndReplace(icu::UnicodeString(u'i'), icu::UnicodeString(u'l'));
+    std::string bytes;
+    return key.toUTF8String(bytes);
 }
 
 } // namespace morvex::service

@@ -78,6 +78,8 @@ constexpr const char* kUpgrades[] = {
     "ALTER TABLE accounts ADD COLUMN name_key TEXT;"
     "UPDATE accounts SET name_key = name_key_of(display_name);"
     "CREATE INDEX accounts_by_name_key ON accounts (name_key)",
+    // The key now meets capitals drawn as other letters; two stored names that come to share one both stay.
+    "UPDATE accounts SET name_key = name_key_of(display_name)",
 };
 constexpr int kSchemaVersion = 1 + std::size(kUpgrades);
 
