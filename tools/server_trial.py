@@ -244,7 +244,9 @@ def lookalike_names(port):
     lookalikes = [("Alice", asked) for asked in ["Alice ", " Alice", "alice", "Ａｌｉｃｅ", "\u0410lice", "Alice\ufe0f",
                                                  "Alice\u00a0", "Alice\u034f", "Alice\u3164", "Alice\u2800"]]
     lookalikes += [("Zo\u00e9", "Zoe\u0301"), ("カイト", "力イト"), ("ｱｵｲ", "アオイ")]
-    different = [("Alice", "Alicia"), ("あおい", "アオイ"), ("Zo\u00e9", "Zoe")]
+    lookalikes += [("Alice", "AIice"), ("Olivia", "0livia"), ("COOL", "C00L"), ("Bob", "\u0412ob"),
+                   ("Mike", "\u041cike"), ("Ivan", "ivan")]
+    different = [("Alice", "Alicia"), ("あおい", "アオイ"), ("Zo\u00e9", "Zoe"), ("ばばば", "ぱぱぱ")]
 
     def rename(player, name, source):
         return post(port, {"operation": "UpdateDisplayName", "token": player["token"],
