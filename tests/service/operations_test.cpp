@@ -144,8 +144,13 @@ TEST_P(Operations, ANamesLengthCountsTheCharactersThatAPersonSees) {
 }
 
 TEST_P(Operations, ANameThatShowsAsNothingOrBreaksItsLineIsRefused) {
+    std::string heaped; // three characters, each under a heap of marks
+    for (const char* letter : {"a", "b", "c"}) {
+        heaped += letter;
+        for (int mark = 0; mark < 50; ++mark) heaped += "\u0301";
+    }
     const std::pair<const char*, std::vector<const char*>> refused[] = {
-        {"too short or too long", {"あい", "1234567890😀", "ab\ufe0f", "か\u3099a", "🇯🇵🇯🇵"}},
+        {"too short or too long", {"あい", "1234567890😀", "ab\ufe0f", "か\u3099a", "🇯🇵🇯🇵", heaped.c_str()}},
         {"holds what no font draws",
          {"\u0378\u0378\u0378", "\uffff\uffff\uffff", "\U0010fffe\U0010fffe\U0010fffe", "Alice\ufdd0",
           "A\U000e0080bc"}},
@@ -197,6 +202,10 @@ TEST_P(Operations, ANameThatPassesForAnothersIsTaken) {
         {"IVAN", "lvan", NameNotAvailable},
         {"Emil", "EMIL", NameNotAvailable},
         {"Sofia", "So\u017fia", NameNotAvailable}, // a long s
+        // A Cyrillic name in capitals and in small letters, whose capitals pass for Latin ones.
+        {"\u0412\u041e\u0412\u0410", "\u0432\u043e\u0432\u0430", NameNotAvailable},
+        {"Boba", "\u0432\u043e\u0432\u0430", NameNotAvailable},
+        {"ABBA", "\u1d00\u0299\u0299\u1d00", NameNotAvailable}, // small capitals
         {"Zo\u00e9", "Zoe\u0301", NameNotAvailable},
         {"Aoi Ren", "Aoi  Ren", NameNotAvailable},
         {"Aoi Ren", "Aoi\u3000Ren", NameNotAvailable},
@@ -212,6 +221,8 @@ TEST_P(Operations, ANameThatPassesForAnothersIsTaken) {
         {"Mike", "Mika", Success},
         {"COOL", "C0DE", Success},
         {"Emil", "Emily", Success},
+        {"ラーメン", "ラlメン", Success},
+        {"Nick", "\u03bdick", Success}, // a Greek nu passes for a v
         {"あおい", "アオイ", Success},
         {"ばばば", "ぱぱぱ", Success},
         {"Aoi Ren", "AoiRen", Success},

@@ -75,8 +75,10 @@ void printVariants(Confusables& confusables, const icu::UnicodeString& original,
             icu::UnicodeString variant = written;
             variant.replace(at, U16_LENGTH(code), alike);
             if (!printed.insert(variant).second) continue;
-            std::cout << nlohmann::json{{"name", utf8Of(original)},    {"variant", utf8Of(variant)},
-                                        {"from", codeName(code)},      {"to", codeName(alike)},
+            std::cout << nlohmann::json{{"name", utf8Of(original)},
+                                        {"variant", utf8Of(variant)},
+                                        {"from", codeName(code)},
+                                        {"to", codeName(alike)},
                                         {"capitals", written != original}}
                              .dump()
                       << '\n';

@@ -4,11 +4,13 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -84,6 +86,124 @@ void check(UErrorCode status) {
     if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
 }
 
+/// The skeleton of Unicode's confusables makes one of characters drawn alike, as a Cyrillic A and a Latin one; NFKC
+/// with case folding takes out case, width, compatibility forms and the default-ignorable characters. The confusables
+/// map capitals and small letters apart, and some compatibility forms to another letter than NFKC does, so the key is
+/// the skeleton of the text as written, folded and taken again until it stands: a capital I that passes for an l, a
+/// zero for an O, or a long s for an f, meets what the small letters make.
+class Looks {
+public:
+    Looks() : confusables_(uspoof_open(&status_)), fold_(icu::Normalizer2::getNFKCCasefoldInstance(status_)) {
+        check(status_);
+    }
+
+    icu::UnicodeString keyOf(const icu::UnicodeString& text) {
+        icu::UnicodeString key = skeletonOf(text);
+        constexpr int kMostRounds = 8; // two suffice for all of today's data
+        for (int round = 0; round < kMostRounds; ++round) {
+            icu::UnicodeString next = skeletonOf(seenOf(fold_->normalize(key, status_)));
+            if (next == key) break;
+            key = std::move(next);
+        }
+        return key;
+    }
+
+    icu::UnicodeString foldedKeyOf(const icu::UnicodeString& text) { return keyOf(fold_->normalize(text, status_)); }
+
+    bool isFolded(const icu::UnicodeString& text) { return fold_->isNormalized(text, status_); }
+
+private:
+    icu::UnicodeString skeletonOf(const icu::UnicodeString& text) {
+        icu::UnicodeString skeleton;
+        uspoof_getSkeletonUnicodeString(confusables_.getAlias(), 0, text, skeleton, &status_);
+        check(status_);
+        return skeleton;
+    }
+
+    UErrorCode status_ = U_ZERO_ERROR;
+    icu::LocalUSpoofCheckerPointer confusables_;
+    const icu::Normalizer2* fold_;
+};
+
+/// Where a capital is drawn like one letter and its small letter like another, as a capital I like an l and its i
+/// not, or a Cyrillic В like a B and its в like a small capital, a name in capitals and the same in small letters
+/// have two keys. This makes such letters one in the keys, so that case stays apart from looks, but never two of the
+/// letters, digits, kana and kanji that names are made of, which would make names apart one: a Greek Ν passes for an
+/// N, its ν for a v, and these two keep their case apart. The capital I is the one exception: it is a letter of
+/// names itself, and `IVAN` must be both `ivan` and `lvan`.
+class CaseLooks {
+public:
+    static const CaseLooks& instance() {
+        static const CaseLooks looks;
+        return looks;
+    }
+
+    /// The key with each letter that its case makes one with another in the place of that one.
+    icu::UnicodeString alike(const icu::UnicodeString& key) const {
+        icu::UnicodeString alike;
+        for (const UChar32 code : codesOf(key)) {
+            const auto found = standsFor_.find(code);
+            alike.append(found == standsFor_.end() ? code : found->second);
+        }
+        return alike;
+    }
+
+private:
+    CaseLooks() {
+        Looks looks;
+        for (UChar32 code = 0; code <= kLastCode; ++code) {
+            const auto type = u_charType(code);
+            if (type == U_UNASSIGNED || type == U_SURROGATE || type == U_PRIVATE_USE_CHAR) continue;
+            const icu::UnicodeString character(code);
+            if (looks.isFolded(character)) continue; // its key and its folded one are the same
+            const auto written = codesOf(looks.keyOf(character)), folded = codesOf(looks.foldedKeyOf(character));
+            // Only one letter for another; a letter for two, or for one with other marks, is no letter of names.
+            if (written.size() != folded.size()) continue;
+            std::vector<std::size_t> apart;
+            for (std::size_t at = 0; at < written.size(); ++at)
+                if (written[at] != folded[at]) apart.push_back(at);
+            if (apart.size() == 1) join(written[apart[0]], folded[apart[0]], code < 0x80);
+        }
+        for (const auto& [code, up] : up_) standsFor_[code] = rootOf(code);
+    }
+
+    static bool isOfNames(UChar32 code) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(code, &status);
+        constexpr UChar32 kKanaFirst = 0x3040, kKanaLast = 0x30FF; // with the marks and the long vowel of both
+        return (code < 0x80 && u_isalnum(code)) || (code >= kKanaFirst && code <= kKanaLast) || script == USCRIPT_HAN;
+    }
+
+    UChar32 rootOf(UChar32 code) const {
+        for (auto found = up_.find(code); found != up_.end() && found->second != code; found = up_.find(code))
+            code = found->second;
+        return code;
+    }
+
+    /// Only letters and digits are joined: a mark, a dash or a bar may stand for several of them.
+    static bool isLetter(UChar32 code) {
+        return u_isalpha(code) || u_getIntPropertyValue(code, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+    }
+
+    void join(UChar32 first, UChar32 second, bool always) {
+        if (!isLetter(first) || !isLetter(second)) return;
+        for (const UChar32 code : {first, second})
+            if (up_.emplace(code, code).second) ofNames_[code] = isOfNames(code);
+        const UChar32 a = rootOf(first), b = rootOf(second);
+        if (a == b || (!always && ofNames_[a] > 0 && ofNames_[b] > 0)) return;
+        // The root is a letter of names where there is one, so that the key keeps it.
+        const auto [root, child] =
+            ofNames_[b] > ofNames_[a] || (ofNames_[b] == ofNames_[a] && b < a) ? std::pair(b, a) : std::pair(a, b);
+        up_[child] = root;
+        ofNames_[root] += ofNames_[child];
+    }
+
+    static constexpr UChar32 kLastCode = 0x10FFFF;
+    std::map<UChar32, UChar32> up_;  // towards the root of each set of letters that are one
+    std::map<UChar32, int> ofNames_; // at a root: how many letters of names its set holds
+    std::map<UChar32, UChar32> standsFor_;
+};
+
 } // namespace
 
 bool isShowableName(std::string_view name) {
@@ -131,32 +251,9 @@ std::string_view withoutSpacesAtEnds(std::string_view name) {
 }
 
 std::string nameKey(std::string_view name) {
-    // The skeleton of Unicode's confusables makes one of characters drawn alike, as a Cyrillic A and a Latin one;
-    // NFKC with case folding takes out case, width, compatibility forms and the default-ignorable characters. The
-    // confusables map capitals and small letters apart, and some compatibility forms to another letter than NFKC
-    // does, so the skeleton is taken of the text as written, then folded and taken again until it stands: a capital
-    // I that passes for an l, a zero for an O, or a long s for an f, meets what the small letters make.
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    check(status);
-    const icu::LocalUSpoofCheckerPointer confusables(uspoof_open(&status));
-    const auto skeletonOf = [&](const icu::UnicodeString& text) {
-        icu::UnicodeString skeleton;
-        uspoof_getSkeletonUnicodeString(confusables.getAlias(), 0, text, skeleton, &status);
-        check(status);
-        return skeleton;
-    };
-    icu::UnicodeString key = skeletonOf(seenOf(unicodeOf(name)));
-    constexpr int kMostRounds = 8; // two suffice for all of today's data
-    for (int round = 0; round < kMostRounds; ++round) {
-        const icu::UnicodeString next = skeletonOf(seenOf(fold->normalize(key, status)));
-        if (next == key) break;
-        key = next;
-    }
-    // A capital I is drawn as an l and folds to an i: its two readings are one name only if an i counts as an l.
-    key.findAndReplace(icu::UnicodeString(u'i'), icu::UnicodeString(u'l'));
+    const icu::UnicodeString key = Looks().keyOf(seenOf(unicodeOf(name)));
     std::string bytes;
-    return key.toUTF8String(bytes);
+    return CaseLooks::instance().alike(key).toUTF8String(bytes);
 }
 
 } // namespace morvex::service
