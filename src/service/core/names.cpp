@@ -4,13 +4,11 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -86,31 +84,34 @@ void check(UErrorCode status) {
     if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
 }
 
-/// The skeleton of Unicode's confusables makes one of characters drawn alike, as a Cyrillic A and a Latin one; NFKC
-/// with case folding takes out case, width, compatibility forms and the default-ignorable characters. The confusables
-/// map capitals and small letters apart, and some compatibility forms to another letter than NFKC does, so the key is
-/// the skeleton of the text as written, folded and taken again until it stands: a capital I that passes for an l, a
-/// zero for an O, or a long s for an f, meets what the small letters make.
+/// The two keys of a name's looks. The skeleton of Unicode's confusables makes one of characters drawn alike, as a
+/// Cyrillic A and a Latin one; NFKC with case folding takes out case, width, compatibility forms and the
+/// default-ignorable characters. The confusables map a capital and its small letter apart, as a capital I to an l and
+/// its i to itself, so a name has two keys: the skeleton of its folded text, and the folded key of the skeleton of its
+/// text as written, taken again until it stands.
 class Looks {
 public:
     Looks() : confusables_(uspoof_open(&status_)), fold_(icu::Normalizer2::getNFKCCasefoldInstance(status_)) {
         check(status_);
     }
 
-    icu::UnicodeString keyOf(const icu::UnicodeString& text) {
-        icu::UnicodeString key = skeletonOf(text);
-        constexpr int kMostRounds = 8; // two suffice for all of today's data
+    icu::UnicodeString foldedKeyOf(const icu::UnicodeString& text) {
+        return skeletonOf(seenOf(fold_->normalize(text, status_)));
+    }
+
+    /// The skeleton first, so that a capital I meets an l, a zero an O and a long s an f before case and NFKC fold
+    /// them away. A skeleton may hold capitals, as that of a zero is an O: the rounds go on until the key stands,
+    /// three at most with today's data.
+    icu::UnicodeString writtenKeyOf(const icu::UnicodeString& text) {
+        icu::UnicodeString key = seenOf(text);
+        constexpr int kMostRounds = 8;
         for (int round = 0; round < kMostRounds; ++round) {
-            icu::UnicodeString next = skeletonOf(seenOf(fold_->normalize(key, status_)));
+            icu::UnicodeString next = foldedKeyOf(skeletonOf(key));
             if (next == key) break;
             key = std::move(next);
         }
         return key;
     }
-
-    icu::UnicodeString foldedKeyOf(const icu::UnicodeString& text) { return keyOf(fold_->normalize(text, status_)); }
-
-    bool isFolded(const icu::UnicodeString& text) { return fold_->isNormalized(text, status_); }
 
 private:
     icu::UnicodeString skeletonOf(const icu::UnicodeString& text) {
@@ -125,84 +126,10 @@ private:
     const icu::Normalizer2* fold_;
 };
 
-/// Where a capital is drawn like one letter and its small letter like another, as a capital I like an l and its i
-/// not, or a Cyrillic В like a B and its в like a small capital, a name in capitals and the same in small letters
-/// have two keys. This makes such letters one in the keys, so that case stays apart from looks, but never two of the
-/// letters, digits, kana and kanji that names are made of, which would make names apart one: a Greek Ν passes for an
-/// N, its ν for a v, and these two keep their case apart. The capital I is the one exception: it is a letter of
-/// names itself, and `IVAN` must be both `ivan` and `lvan`.
-class CaseLooks {
-public:
-    static const CaseLooks& instance() {
-        static const CaseLooks looks;
-        return looks;
-    }
-
-    /// The key with each letter that its case makes one with another in the place of that one.
-    icu::UnicodeString alike(const icu::UnicodeString& key) const {
-        icu::UnicodeString alike;
-        for (const UChar32 code : codesOf(key)) {
-            const auto found = standsFor_.find(code);
-            alike.append(found == standsFor_.end() ? code : found->second);
-        }
-        return alike;
-    }
-
-private:
-    CaseLooks() {
-        Looks looks;
-        for (UChar32 code = 0; code <= kLastCode; ++code) {
-            const auto type = u_charType(code);
-            if (type == U_UNASSIGNED || type == U_SURROGATE || type == U_PRIVATE_USE_CHAR) continue;
-            const icu::UnicodeString character(code);
-            if (looks.isFolded(character)) continue; // its key and its folded one are the same
-            const auto written = codesOf(looks.keyOf(character)), folded = codesOf(looks.foldedKeyOf(character));
-            // Only one letter for another; a letter for two, or for one with other marks, is no letter of names.
-            if (written.size() != folded.size()) continue;
-            std::vector<std::size_t> apart;
-            for (std::size_t at = 0; at < written.size(); ++at)
-                if (written[at] != folded[at]) apart.push_back(at);
-            if (apart.size() == 1) join(written[apart[0]], folded[apart[0]], code < 0x80);
-        }
-        for (const auto& [code, up] : up_) standsFor_[code] = rootOf(code);
-    }
-
-    static bool isOfNames(UChar32 code) {
-        UErrorCode status = U_ZERO_ERROR;
-        const UScriptCode script = uscript_getScript(code, &status);
-        constexpr UChar32 kKanaFirst = 0x3040, kKanaLast = 0x30FF; // with the marks and the long vowel of both
-        return (code < 0x80 && u_isalnum(code)) || (code >= kKanaFirst && code <= kKanaLast) || script == USCRIPT_HAN;
-    }
-
-    UChar32 rootOf(UChar32 code) const {
-        for (auto found = up_.find(code); found != up_.end() && found->second != code; found = up_.find(code))
-            code = found->second;
-        return code;
-    }
-
-    /// Only letters and digits are joined: a mark, a dash or a bar may stand for several of them.
-    static bool isLetter(UChar32 code) {
-        return u_isalpha(code) || u_getIntPropertyValue(code, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
-    }
-
-    void join(UChar32 first, UChar32 second, bool always) {
-        if (!isLetter(first) || !isLetter(second)) return;
-        for (const UChar32 code : {first, second})
-            if (up_.emplace(code, code).second) ofNames_[code] = isOfNames(code);
-        const UChar32 a = rootOf(first), b = rootOf(second);
-        if (a == b || (!always && ofNames_[a] > 0 && ofNames_[b] > 0)) return;
-        // The root is a letter of names where there is one, so that the key keeps it.
-        const auto [root, child] =
-            ofNames_[b] > ofNames_[a] || (ofNames_[b] == ofNames_[a] && b < a) ? std::pair(b, a) : std::pair(a, b);
-        up_[child] = root;
-        ofNames_[root] += ofNames_[child];
-    }
-
-    static constexpr UChar32 kLastCode = 0x10FFFF;
-    std::map<UChar32, UChar32> up_;  // towards the root of each set of letters that are one
-    std::map<UChar32, int> ofNames_; // at a root: how many letters of names its set holds
-    std::map<UChar32, UChar32> standsFor_;
-};
+std::string utf8Of(const icu::UnicodeString& text) {
+    std::string bytes;
+    return text.toUTF8String(bytes);
+}
 
 } // namespace
 
@@ -251,9 +178,11 @@ std::string_view withoutSpacesAtEnds(std::string_view name) {
 }
 
 std::string nameKey(std::string_view name) {
-    const icu::UnicodeString key = Looks().keyOf(seenOf(unicodeOf(name)));
-    std::string bytes;
-    return CaseLooks::instance().alike(key).toUTF8String(bytes);
+    return utf8Of(Looks().foldedKeyOf(unicodeOf(name)));
+}
+
+std::string writtenNameKey(std::string_view name) {
+    return utf8Of(Looks().writtenKeyOf(unicodeOf(name)));
 }
 
 } // namespace morvex::service

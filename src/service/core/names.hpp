@@ -19,9 +19,13 @@ bool hasNameLength(std::string_view name);
 /// entry makes of what the player typed. Of valid UTF-8.
 std::string_view withoutSpacesAtEnds(std::string_view name);
 
-/// What a name looks like in a ranking: two names with the same key could pass for each other. It folds case, width,
-/// compatibility forms and characters drawn alike, in capitals as in small letters, drops what shows as nothing, and
-/// counts a run of spaces as one and none at the ends. Only for comparing; it changes when ICU's data does.
+/// What a name looks like in a ranking, with its case folded: two names with the same key could pass for each other.
+/// It folds case, width, compatibility forms and characters drawn alike, drops what shows as nothing, and counts a
+/// run of spaces as one and none at the ends. Only for comparing; it changes when ICU's data does.
 std::string nameKey(std::string_view name);
+
+/// What a name looks like as it is written: the key of the characters its letters are drawn like before their case is
+/// folded, as a capital I like an l. A name passes for another when either of its two keys is either of the other's.
+std::string writtenNameKey(std::string_view name);
 
 } // namespace morvex::service
