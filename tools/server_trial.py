@@ -244,7 +244,11 @@ def lookalike_names(port):
     lookalikes = [("Alice", asked) for asked in ["Alice ", " Alice", "alice", "Ａｌｉｃｅ", "\u0410lice", "Alice\ufe0f",
                                                  "Alice\u00a0", "Alice\u034f", "Alice\u3164", "Alice\u2800"]]
     lookalikes += [("Zo\u00e9", "Zoe\u0301"), ("カイト", "力イト"), ("ｱｵｲ", "アオイ")]
-    different = [("Alice", "Alicia"), ("あおい", "アオイ"), ("Zo\u00e9", "Zoe")]
+    lookalikes += [("Alice", "AIice"), ("Olivia", "0livia"), ("COOL", "C00L"), ("Bob", "\u0412ob"),
+                   ("Mike", "\u041cike"), ("Ivan", "ivan"), ("ALICE", "alice"), ("IVAN", "lvan"),
+                   ("\u039d\u0399\u039a\u039f\u03a3", "\u03bd\u03b9\u03ba\u03bf\u03c2")]
+    different = [("Alice", "Alicia"), ("あおい", "アオイ"), ("Zo\u00e9", "Zoe"), ("ばばば", "ぱぱぱ"), ("ivan", "lvan"),
+                 ("Lia", "Ila"), ("Ali", "All")]
 
     def rename(player, name, source):
         return post(port, {"operation": "UpdateDisplayName", "token": player["token"],

@@ -172,12 +172,15 @@ Json updateDisplayName(Call& call, const Arguments& arguments) {
     if (name == call.store.text("SELECT display_name FROM accounts WHERE id = ?", call.account))
         return {{"displayName", name}};
     require(hasNameLength(name) && isShowableName(name));
-    const std::string key = nameKey(name);
+    const std::string folded = nameKey(name), written = writtenNameKey(name);
+    // Either key against either of a stored name's, so that `IVAN` is both `ivan` and `lvan`, which stay two names.
     // The name itself too: a key stored by an ICU of other data may differ from today's.
-    require(!call.store.number("SELECT id FROM accounts WHERE (name_key = ? OR display_name = ?) AND id != ?", key,
-                               name, call.account),
+    require(!call.store.number("SELECT id FROM accounts WHERE (name_key IN (?, ?) OR written_name_key IN (?, ?) OR "
+                               "display_name = ?) AND id != ?",
+                               folded, written, folded, written, name, call.account),
             ErrorCode::NameNotAvailable);
-    call.store.run("UPDATE accounts SET display_name = ?, name_key = ? WHERE id = ?", name, key, call.account);
+    call.store.run("UPDATE accounts SET display_name = ?, name_key = ?, written_name_key = ? WHERE id = ?", name,
+                   folded, written, call.account);
     return {{"displayName", name}};
 }
 
