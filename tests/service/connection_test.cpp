@@ -167,10 +167,6 @@ TEST(Client, AnAnswerIsReadInTheBackgroundNotByTheFrameThatDeliversIt) {
         std::string exchange(const std::string&) override { return answer; }
     };
 
-    const auto started = threadTime();
-    ASSERT_TRUE(Json::parse(answer).is_object());
-    const auto reading = threadTime() - started;
-
     Client client(std::make_unique<Answering>(answer), Client::Pace::Background);
     std::size_t rows = 0;
     client.send({"GetLeaderboard"}, {},
@@ -188,6 +184,11 @@ TEST(Client, AnAnswerIsReadInTheBackgroundNotByTheFrameThatDeliversIt) {
         delivering = threadTime() - before;
     }
     EXPECT_EQ(rows, 100);
+
+    // Only now: the millions of small blocks that a whole tree frees would cost a later frame their tidying.
+    const auto started = threadTime();
+    ASSERT_TRUE(Json::parse(answer).is_object());
+    const auto reading = threadTime() - started;
     EXPECT_LT(delivering * 20, reading) << "the frame spent " << delivering.count() << " ns, a reading takes "
                                         << reading.count() << " ns";
 }
