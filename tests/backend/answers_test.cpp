@@ -40,12 +40,12 @@ TEST_F(Answers, ARankingOfFarMoreRowsThanAskedKeepsThoseAskedAndGrowsLittle) {
     queue().GetLeaderboard("EventRanking1", 0, 100, [&](const Leaderboard& rows) { kept = rows; });
     drain();
     const std::size_t grown = peak.grownBytes();
+    RecordProperty("grownMegabytes", static_cast<int>(grown / kMegabyte));
     ASSERT_EQ(kept.size(), 100);
     EXPECT_EQ(kept.front().AccountId, "p000000");
     EXPECT_EQ(kept.back().Position, 100);
     // The answer's own 9 MB is copied once on its way from the transport; its tree would be many times that.
     EXPECT_LT(grown, 24 * kMegabyte) << grown / kMegabyte << " MB";
-    RecordProperty("grownMegabytes", static_cast<int>(grown / kMegabyte));
 }
 
 TEST_F(Answers, BracketsDeeperThanAnyAnswerAreMalformedWithoutGrowing) {
@@ -57,10 +57,10 @@ TEST_F(Answers, BracketsDeeperThanAnyAnswerAreMalformedWithoutGrowing) {
         queue().GetLeaderboard("EventRanking1", 0, 100, [&](const Leaderboard&) { log.push_back("rows"); });
         frames(2);
         const std::size_t grown = peak.grownBytes();
+        RecordProperty(fmt::format("grownMegabytesOf{}", answer.size()), static_cast<int>(grown / kMegabyte));
         EXPECT_TRUE(shows("MalformedAnswer")) << answer.size();
         EXPECT_TRUE(log.empty());
         EXPECT_LT(grown, 2 * answer.size() + 4 * kMegabyte) << grown / kMegabyte << " MB";
-        RecordProperty(fmt::format("grownMegabytesOf{}", answer.size()), static_cast<int>(grown / kMegabyte));
         retry();
         EXPECT_EQ(log.size(), 1) << "the retry reaches the real service";
     }
