@@ -16,12 +16,13 @@ constexpr std::size_t kDataBytes = 64 * 1024;
 constexpr std::size_t kCatalogItems = 160;
 /// Far more than a player holds: an instance is a kind of skill, a ticket or a folder extension.
 constexpr std::size_t kInventoryItems = 10'000;
-/// Members of an object that holds a list, and the list's envelope.
+/// Members of an object that holds a list, and of the list's envelope.
 constexpr std::size_t kMembers = 16;
 
-/// Each element an object of a few members, and the envelope around them.
-service::AnswerBounds elementsOf(std::size_t elements, std::size_t textBytes) {
-    return {.elements = std::max(elements, kMembers), .textBytes = textBytes, .values = (elements + 2) * kMembers * 2};
+/// A list of `elements`, each an object of at most `valuesEach` values with its members' own (a ranking's row has 5, an
+/// instance 6, a catalog's item 10 with its prices), and the envelope around them.
+service::AnswerBounds elementsOf(std::size_t elements, std::size_t valuesEach, std::size_t textBytes) {
+    return {.elements = elements, .members = kMembers, .textBytes = textBytes, .values = (elements + 2) * valuesEach};
 }
 
 /// The first characters of a text from a server, and the mark if there were more.
@@ -80,23 +81,27 @@ NewsDate readNewsItem(const Json& item) {
 namespace bounds {
 
 service::AnswerBounds listOf(int asked) {
-    return elementsOf(static_cast<std::size_t>(std::max(asked, 0)), kNoticeBytes);
+    return elementsOf(static_cast<std::size_t>(std::max(asked, 0)), 8, kNoticeBytes);
 }
 
 service::AnswerBounds catalog() {
-    return elementsOf(kCatalogItems, kTextBytes);
+    return elementsOf(kCatalogItems, 16, kTextBytes);
 }
 
 service::AnswerBounds inventory() {
-    return elementsOf(kInventoryItems, kTextBytes);
+    return elementsOf(kInventoryItems, 8, kTextBytes);
 }
 
 service::AnswerBounds data() {
-    return {.elements = kMembers * 4, .textBytes = kDataBytes, .cutTexts = false, .values = kMembers * 16};
+    return {.elements = kMembers,
+            .members = kMembers * 4,
+            .textBytes = kDataBytes,
+            .cutTexts = false,
+            .values = kMembers * 16};
 }
 
 service::AnswerBounds small() {
-    return {.elements = kMembers, .textBytes = kTextBytes, .values = kMembers * 4};
+    return {.elements = kMembers, .members = kMembers, .textBytes = kTextBytes, .values = kMembers * 4};
 }
 
 } // namespace bounds

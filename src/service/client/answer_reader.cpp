@@ -56,7 +56,8 @@ private:
     /// Whether the container being read has room for one more, which then counts.
     bool roomForOne() {
         if (open_.empty()) return true;
-        return open_.back().kept++ < bounds_.elements;
+        Open& open = open_.back();
+        return open.kept++ < (open.container->is_array() ? bounds_.elements : bounds_.members);
     }
 
     /// Where the next value goes, or null if it is skipped.

@@ -15,8 +15,10 @@ namespace morvex::service {
 struct AnswerBounds {
     static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 
-    /// Kept of each array and object, the first ones; the rest is read past and built into nothing.
+    /// Kept of each array, the first ones; the rest is read past and built into nothing.
     std::size_t elements = kAll;
+    /// Kept of each object, the same way.
+    std::size_t members = kAll;
     /// Kept of each string and member name, in bytes, cut where a character begins.
     std::size_t textBytes = kAll;
     /// Whether a longer string is cut to `textBytes` (a text to show) or makes the answer malformed (data to read).
