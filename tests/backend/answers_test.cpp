@@ -87,10 +87,14 @@ TEST_F(Answers, LongTextsFromAServerAreKeptCutWithAMarkInTheGamesWords) {
          [&] { queue().GetNews(10, [&](const NewsList& news) { seen = news.at(0).Body; }); }},
         {success(R"({"news": [{"timestamp": 1775005200, "title": ")" + name + R"(", "body": ""}]})"),
          [&] { queue().GetNews(10, [&](const NewsList& news) { seen = news.at(0).Title; }); }},
-        {success(rows(3, name)),
+        // An id is not shown, and so not marked: it is cut only where a character begins, as every text is.
+        {success(R"({"leaderboard": [{"playerId": ")" + name + R"(", "position": 0, "displayName": ")" + name +
+                 R"(", "statValue": 1}]})"),
          [&] {
-             queue().GetLeaderboard("EventRanking1", 0, 100,
-                                    [&](const Leaderboard& rows) { seen = rows.at(2).DisplayName; });
+             queue().GetLeaderboard("EventRanking1", 0, 100, [&](const Leaderboard& rows) {
+                 const std::string& id = rows.at(0).AccountId;
+                 seen = rows.at(0).DisplayName + (id.size() % 3 == 0 && name.starts_with(id) ? "|whole" : "|split");
+             });
          }},
         {success(R"({"catalog": [{"itemId": "Gacha", "catalogVersion": "Gacha", "displayName": ")" + name +
                  R"(", "description": ")" + name + R"(", "prices": {"WM": 5, "MF": 5}}]})"),
@@ -103,7 +107,7 @@ TEST_F(Answers, LongTextsFromAServerAreKeptCutWithAMarkInTheGamesWords) {
     const std::string expected[] = {
         std::string(answers::kNoticeBodyCharacters, 'x') + "\n" + textOf("Notice/Cut"),
         name.substr(0, answers::kNoticeTitleCharacters * 3) + cut,
-        name.substr(0, answers::kNameCharacters * 3) + cut,
+        name.substr(0, answers::kNameCharacters * 3) + cut + "|whole",
         name.substr(0, answers::kItemNameCharacters * 3) + cut + "|" +
             name.substr(0, answers::kItemDescriptionCharacters * 3) + cut,
     };
