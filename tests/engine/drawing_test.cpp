@@ -346,6 +346,13 @@ std::string notice(int lines, int from = 0) {
     return text;
 }
 
+/// AddressSanitizer keeps what was freed resident for a while, so that a peak there counts all that was ever drawn.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreedStaysResident = true;
+#else
+constexpr bool kFreedStaysResident = false;
+#endif
+
 /// What a screen shows inside a rectangle of it.
 std::vector<std::uint32_t> pixelsIn(const Bitmap& frame, const Rect& area) {
     std::vector<std::uint32_t> pixels;
@@ -412,7 +419,9 @@ TEST_F(Drawing, ALongTextInAScrollViewCostsTheLinesInViewAndShowsThemAsAShortOne
         longText.setText(std::move(whole));
         scale = 1;
         for (const auto& [line, row] : rows) compare(line, row);
-        EXPECT_LT(peak.grownBytes(), 24u << 20) << lines << " lines";
+        if (!kFreedStaysResident) {
+            EXPECT_LT(peak.grownBytes(), 24u << 20) << lines << " lines";
+        }
         // Scaled, as a window that opens, the picture is filtered.
         scale = 0.75f;
         for (const auto& [line, row] : rows | std::views::take(5)) compare(line, row);
