@@ -46,6 +46,8 @@ TEST_F(NewsJourney, EachNoticeKeepsItsLabelHoweverManyMaintenanceItemsThereAre) 
         {{}, ""},
         {{maintenance("@"), other}, ""},
         {{maintenance("月曜"), other, maintenance("火曜")}, "月曜\n\n火曜"},
+        // The server's words may hold what no font has.
+        {{maintenance("月曜\U0001F600")}, "月曜\U0001F600"},
     };
     enterHomeForTheFirstTime();
     for (const auto& [items, shown] : cases) {
