@@ -7,6 +7,11 @@ its answer read. The driver's frames draw nothing, so where an answer is to be d
 which draws the screen, and the frame's time is the two together: that counts the shot's own PNG as well, some 35 ms
 of the 100 that a frame is let take.
 
+The driver makes each call inside one frame, so that a seed replays a run: that frame waits for the whole exchange,
+the proxy's and the server's work and the reading of the answer, which the game in its window leaves to the client's
+worker. So the frames that the proxy's exchange overlapped are given apart, as the call's frames; the longest frame is
+the longest of the others from the first rewritten answer on, those that hand the answer on, lay it out and draw it.
+
 A watchdog kills a game that takes more than MOST_MB or stalls in one command for longer than MOST_STALL_S, so that an
 answer which swells the game does not take the machine with it; the figures then say so.
 """
@@ -43,6 +48,7 @@ class Outcome:
 
     peak_mb: float = 0
     longest_frame_s: float = 0
+    call_frame_s: float = 0  # the longest of the frames that the rewritten exchanges overlapped
     texts: list = field(default_factory=list)
     buttons: list = field(default_factory=list)
     problems: list = field(default_factory=list)
@@ -64,7 +70,7 @@ class Game:
         self.process = subprocess.Popen([str(build / "morvex-drive"), "--profile", str(profile), "--seed", "1",
                                          "--service", service], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=self.log, text=True, env=environment)
-        self.frames = []  # (when it ended, how long it took)
+        self.frames = []  # (when it began, when it ended), in monotonic seconds
         self.problems = []
         self.peak = 0  # MB, as last read
         self.drawing = False
@@ -94,11 +100,12 @@ class Game:
         self.log.close()
 
     def send(self, line):
-        answer, took = self.timed(line)
+        began = time.monotonic()
+        answer, _ = self.timed(line)
         if line.startswith(FRAME_COMMANDS):
             if self.drawing:
-                took += self.timed(SHOT)[1]
-            self.frames.append((time.monotonic(), took))
+                self.timed(SHOT)
+            self.frames.append((began, time.monotonic()))
         answer = json.loads(answer)
         if "error" in answer:
             raise AssertionError(f"{line}: {answer['error']}")
@@ -138,9 +145,15 @@ class Game:
                 return int(line.split()[1]) / 1024
         return 0
 
-    def longest_frame_since(self, moment):
-        """Of the frames that ended after the moment."""
-        return max((took for ended, took in self.frames if ended > moment), default=0)
+    def longest_frames(self, exchanges):
+        """The longest frame that ended after the first exchange began, of those that no exchange overlapped and of
+        those that one did."""
+        apart, overlapped = [0], [0]
+        for began, ended in self.frames:
+            if exchanges and ended > exchanges[0][0]:
+                during = any(began < sent and ended > heard for heard, sent in exchanges)
+                (overlapped if during else apart).append(ended - began)
+        return max(apart), max(overlapped)
 
     @staticmethod
     def find(state, name):
@@ -229,9 +242,9 @@ def refused(state):
 
 
 def end_window(game, proxy, outcome, frames=10):
-    """Draws a few frames more, then takes the figures of the frames since the first rewritten answer went out."""
+    """Draws a few frames more, then takes the figures of the frames since the first rewritten exchange."""
     game.run(frames)
-    outcome.longest_frame_s = game.longest_frame_since(proxy.rewritten[0]) if proxy.rewritten else 0
+    outcome.longest_frame_s, outcome.call_frame_s = game.longest_frames(proxy.rewritten)
     state = game.state()
     outcome.texts, outcome.buttons = texts(state), [button["path"] for button in state["buttons"]]
     outcome.facts["refusal"] = refusal_code(state)
@@ -344,7 +357,7 @@ def photo_journey(game, proxy, outcome):
     except AssertionError:
         pass
     state = game.state()
-    outcome.longest_frame_s = game.longest_frame_since(proxy.rewritten[0]) if proxy.rewritten else 0
+    outcome.longest_frame_s, outcome.call_frame_s = game.longest_frames(proxy.rewritten)
     outcome.texts, outcome.buttons = texts(state), [button["path"] for button in state["buttons"]]
     revealed = bool(game.find(state, "PhotoPanel/CloseButton"))
     outcome.facts.update(refusal=refusal_code(state), revealed=revealed)

@@ -27,11 +27,11 @@ REAL_TEXTS = [Path("/usr/share/common-licenses/GPL-3"), Path("/usr/share/common-
 class HostileProxy:
     """Starts a morvex-server on a file of its own and listens in front of it. `rewrites` maps an operation to a
     function of the request and the server's true answer that gives the bytes to answer instead; `interim` goes before
-    every final answer. It notes when it began to send each rewritten answer."""
+    every final answer. It notes each exchange whose answer it rewrote, from the request heard to the answer sent."""
 
     def __init__(self, build, rewrites=None, interim=b""):
         self.rewrites, self.interim = rewrites or {}, interim
-        self.rewritten = []  # monotonic times at which a rewritten answer began to go out
+        self.rewritten = []  # (heard, sent) in monotonic seconds, for each rewritten exchange
         self.calls = []  # the operations, in the order asked
         self.folder = tempfile.TemporaryDirectory()
         self.server = subprocess.Popen([str(build / "morvex-server"), "--db", f"{self.folder.name}/service.db",
@@ -70,9 +70,7 @@ class HostileProxy:
         """The status and the bytes that the game gets for one request."""
         status, answer = self.pass_on(path, body)
         made = self.rewritten_answer(body, answer)
-        if made is not None or self.interim:
-            self.rewritten.append(time.monotonic())
-        return (status, answer) if made is None else (200, made)
+        return (status, answer, False) if made is None else (200, made, True)
 
     def rewritten_answer(self, body, answer):
         try:
@@ -90,8 +88,9 @@ class HostileProxy:
             protocol_version = "HTTP/1.1"
 
             def do_POST(self):
+                heard = time.monotonic()
                 body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
-                status, answer = proxy.answer(self.path, body)
+                status, answer, rewritten = proxy.answer(self.path, body)
                 try:
                     if proxy.interim:
                         self.wfile.write(proxy.interim)
@@ -100,8 +99,11 @@ class HostileProxy:
                     self.send_header("Content-Length", str(len(answer)))
                     self.end_headers()
                     self.wfile.write(answer)
+                    self.wfile.flush()
                 except OSError:
                     self.close_connection = True  # the game hung up, as it may on an answer it won't read
+                if rewritten or proxy.interim:
+                    proxy.rewritten.append((heard, time.monotonic()))
 
             def log_message(self, *_):
                 pass
