@@ -427,7 +427,7 @@ def notice_attack(lines):
 ATTACKS = {
     "notice_311_kB": Attack("a maintenance notice of 1,000 lines (311 kB)", notice_attack(1000)),
     "notice_1_87_MB": Attack("a maintenance notice of 6,000 lines (1.87 MB)", notice_attack(6000)),
-    "ranking_100000_rows": Attack("a ranking of 100,000 rows (8.9 MB)", lambda: (
+    "ranking_100000_rows": Attack("a ranking of 100,000 rows (9.2 MB)", lambda: (
         {"GetLeaderboard": hostile_proxy.ranking_rows(100_000)}, b"", ranking_journey)),
     "brackets_15_MB": Attack("15 MB of [ as a ranking", lambda: (
         {"GetLeaderboard": hostile_proxy.brackets(15)}, b"", brackets_journey)),

@@ -34,8 +34,9 @@ class HostileProxy:
         self.rewritten = []  # (heard, sent) in monotonic seconds, for each rewritten exchange
         self.calls = []  # the operations, in the order asked
         self.folder = tempfile.TemporaryDirectory()
+        # On the game's own data folder, which the server finds as the game does.
         self.server = subprocess.Popen([str(build / "morvex-server"), "--db", f"{self.folder.name}/service.db",
-                                        "--data", str(build / "data"), "--port", "0"],
+                                        "--port", "0"],
                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.upstream = int(self.server.stdout.readline().rsplit(":", 1)[1])
         self.listener = http.server.ThreadingHTTPServer((HOST, 0), self.handler())
@@ -145,14 +146,16 @@ def long_notice(lines):
 
 
 def ranking_rows(rows):
-    """A score ranking of far more rows than were asked for, each a real row's shape."""
+    """A score ranking of far more rows than were asked for, each a real row's shape. The rows are made once, so that
+    the proxy's own work adds little to the exchange."""
+    made = encoded([{"displayName": f"社員{place + 1}号", "playerId": f"M{place + 2:07d}", "position": place,
+                     "statValue": 10_000_000 - place} for place in range(rows)])
+
     def rewrite(request, answer):
         if request["arguments"].get("statisticName") != SCORE_STATISTIC:
             return None
-        answer["result"]["leaderboard"] = [{"displayName": f"社員{place + 1}号", "playerId": f"M{place + 2:07d}",
-                                            "position": place, "statValue": 10_000_000 - place}
-                                           for place in range(rows)]
-        return encoded(answer)
+        answer["result"]["leaderboard"] = []
+        return encoded(answer).replace(b'"leaderboard":[]', b'"leaderboard":' + made, 1)
 
     return rewrite
 
