@@ -31,6 +31,7 @@ class HostileAnswers(unittest.TestCase):
         attack = hostile_play.ATTACKS[key]
         outcome = hostile_play.attack_game(BUILD, attack)
         what = f"{attack.name}: {outcome.shown}"
+        self.assertEqual(outcome.ended, "", what)
         if as_played(BUILD):
             self.assertLess(outcome.peak_mb, MOST_MB, what)
             self.assertLess(outcome.longest_frame_s, MOST_FRAME_S, what)

@@ -53,6 +53,7 @@ class Outcome:
     buttons: list = field(default_factory=list)
     problems: list = field(default_factory=list)
     shown: str = ""  # a few words on what the player saw
+    ended: str = ""  # why the game or the journey ended before its end, if one did
     facts: dict = field(default_factory=dict)  # what the journey found, for the tests to judge
 
 
@@ -101,10 +102,10 @@ class Game:
 
     def send(self, line):
         began = time.monotonic()
-        answer, _ = self.timed(line)
+        answer = self.command(line)
         if line.startswith(FRAME_COMMANDS):
             if self.drawing:
-                self.timed(SHOT)
+                self.command(SHOT)
             self.frames.append((began, time.monotonic()))
         answer = json.loads(answer)
         if "error" in answer:
@@ -112,21 +113,21 @@ class Game:
         self.problems += answer.get("problems", [])
         return answer
 
-    def timed(self, line):
-        self.busy_since = began = time.monotonic()
+    def command(self, line):
+        """Sends one command and gives its answer line, which the watchdog may cut short."""
+        self.busy_since = time.monotonic()
         try:
             print(line, file=self.process.stdin, flush=True)
             answer = self.process.stdout.readline()
-        except OSError as error:
+        except OSError:
             answer = ""
         self.busy_since = None
-        took = time.monotonic() - began
         self.peak = max(self.peak, self.peak_mb())
         if not answer:
             self.log.seek(0)
             why = self.killed or f"it ended with {self.process.wait()}, saying {self.log.read()[-500:]!r}"
             raise Ended(f"{line}: {why}")
-        return answer, took
+        return answer
 
     def state(self):
         return self.send("state")
@@ -399,7 +400,9 @@ def play(build, rewrites, interim, journey):
             try:
                 journey(game, proxy, outcome)
             except Ended as ended:
-                outcome.shown = f"the game ended: {ended}"
+                outcome.ended = outcome.shown = f"the game ended: {ended}"
+            except AssertionError as stopped:  # the screen never offered what the journey looked for
+                outcome.ended = outcome.shown = f"the journey stopped: {stopped}"
             outcome.peak_mb = max(game.peak, game.peak_mb())
             outcome.problems = game.problems
             return outcome
