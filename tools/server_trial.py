@@ -752,6 +752,24 @@ def game_trials(drive):
         took = ", ".join(f"{seconds:.3f} s" + (" and still reading" if reading else "")
                          for seconds, reading in exchanges)
         print(f"game against {name}: peak {peak:.0f} MB, watched {watched:.1f} s; exchanges: {took or 'none'}")
+    answers_trials(Path(drive).resolve().parent)
+
+
+def answers_trials(build):
+    """The whole game, played by touch to where each answer is used, against a real server from the driver's build
+    folder behind a proxy that rewrites that answer (tests/support/hostile_proxy.py). A table row for each gives the
+    game's peak memory, its longest frame once the answer came, its longest frame that waited on the exchange (the
+    driver makes a call within one frame; the game in its window reads answers on the client's worker), and what the
+    player saw."""
+    sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "support"))
+    import hostile_play
+
+    print("| The server's answer | Peak (VmHWM) | Longest frame | The call's frame | What showed |")
+    print("|---|---|---|---|---|")
+    for attack in hostile_play.ATTACKS.values():
+        outcome = hostile_play.attack_game(build, attack)
+        print(f"| {attack.name} | {outcome.peak_mb:,.0f} MB | {outcome.longest_frame_s * 1000:,.0f} ms | "
+              f"{outcome.call_frame_s * 1000:,.0f} ms | {outcome.shown} |", flush=True)
 
 
 def server_trials(program, data):
