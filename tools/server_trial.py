@@ -10,11 +10,11 @@ tries each in turn, so that their figures come from one run on one machine. With
 Each attack is bounded in bytes, connections and time, and the server is a new one on a file of its own. Every peer
 speaks from an address of 127.0.0.0/8 of its own, as another machine would.
 
-The attacks from many addresses of one IPv6 /64 need root: the loopback has ::1 alone. As root, the trial routes
-fd00:64::/48 to the loopback for its run (`ip -6 route add local fd00:64::/48 dev lo`, taken away at the end), starts
-a second server on `--host ::1`, and its peers bind addresses of that /48 with IPV6_FREEBIND, since the kernel lets
-no socket bind an address that a local route alone makes its own. The replies come back through the route. Run by
-another user, it says that it leaves these out.
+The attacks from many IPv6 addresses, and the framing, run in a network namespace of their own (`unshare -rn`, no
+root needed), where nothing else hears the server: the trial routes fd00:64::/32 and the 6to4 /48 of 192.0.2.1 to
+that loopback (`ip -6 route add local ... dev lo`), starts a server there on `--host ::`, and its peers bind addresses
+of those prefixes with IPV6_FREEBIND, since the kernel lets no socket bind an address that a local route alone makes
+its own. The replies come back through the route.
 """
 
 import argparse
@@ -244,7 +244,11 @@ def lookalike_names(port):
     lookalikes = [("Alice", asked) for asked in ["Alice ", " Alice", "alice", "Ａｌｉｃｅ", "\u0410lice", "Alice\ufe0f",
                                                  "Alice\u00a0", "Alice\u034f", "Alice\u3164", "Alice\u2800"]]
     lookalikes += [("Zo\u00e9", "Zoe\u0301"), ("カイト", "力イト"), ("ｱｵｲ", "アオイ")]
-    different = [("Alice", "Alicia"), ("あおい", "アオイ"), ("Zo\u00e9", "Zoe")]
+    lookalikes += [("Alice", "AIice"), ("Olivia", "0livia"), ("COOL", "C00L"), ("Bob", "\u0412ob"),
+                   ("Mike", "\u041cike"), ("Ivan", "ivan"), ("ALICE", "alice"), ("IVAN", "lvan"),
+                   ("\u039d\u0399\u039a\u039f\u03a3", "\u03bd\u03b9\u03ba\u03bf\u03c2")]
+    different = [("Alice", "Alicia"), ("あおい", "アオイ"), ("Zo\u00e9", "Zoe"), ("ばばば", "ぱぱぱ"), ("ivan", "lvan"),
+                 ("Lia", "Ila"), ("Ali", "All")]
 
     def rename(player, name, source):
         return post(port, {"operation": "UpdateDisplayName", "token": player["token"],
@@ -426,43 +430,52 @@ def object_arrays(port, server, bodies=4):
 
 
 IPV6_FREEBIND = getattr(socket, "IPV6_FREEBIND", 78)
-IPV6_ROUTE = "fd00:64::/48"
+IPV6_ROUTE = "fd00:64::/32"
+SIX_TO_FOUR_HOST, SIX_TO_FOUR_ROUTE = "192.0.2.1", "2002:c000:201::/48"  # the /48 that 6to4 gives 192.0.2.1
+OWN_NETWORK = "MORVEX_TRIAL_OWN_NETWORK"
 
 
 def route_ipv6():
-    """Routes IPV6_ROUTE to the loopback, if root; gives whether it did, and why not."""
-    if os.geteuid() != 0:
-        return False, "they need root, to route an IPv6 /48 to the loopback"
-    shown = subprocess.run(["ip", "-6", "route", "show", "table", "local", IPV6_ROUTE], capture_output=True, text=True)
-    if shown.stdout.strip():
-        return False, f"{IPV6_ROUTE} is routed already, by something else"
-    added = subprocess.run(["ip", "-6", "route", "add", "local", IPV6_ROUTE, "dev", "lo"], capture_output=True,
-                           text=True)
-    return added.returncode == 0, added.stderr.strip()
-
-
-def unroute_ipv6():
-    subprocess.run(["ip", "-6", "route", "del", "local", IPV6_ROUTE, "dev", "lo"], check=False)
+    """Routes IPV6_ROUTE and the 6to4 /48 to the loopback of the trial's own network namespace, and gives the 6to4
+    address's IPv4 host to it; gives whether it could, and why not."""
+    steps = [["ip", "link", "set", "lo", "up"], ["ip", "-6", "route", "add", "local", IPV6_ROUTE, "dev", "lo"],
+             ["ip", "-6", "route", "add", "local", SIX_TO_FOUR_ROUTE, "dev", "lo"],
+             ["ip", "addr", "add", f"{SIX_TO_FOUR_HOST}/32", "dev", "lo"]]
+    for step in steps:
+        done = subprocess.run(step, capture_output=True, text=True)
+        if done.returncode:
+            return False, done.stderr.strip()
+    return True, ""
 
 
 def connect6(port, source, timeout=30):
-    peer = socket.socket(socket.AF_INET6, socket.SOCK_STREAM)
-    peer.setsockopt(socket.IPPROTO_IPV6, IPV6_FREEBIND, 1)
+    peer = socket.socket(socket.AF_INET6 if ":" in source else socket.AF_INET, socket.SOCK_STREAM)
+    if ":" in source:
+        peer.setsockopt(socket.IPPROTO_IPV6, IPV6_FREEBIND, 1)
     peer.settimeout(timeout)
     peer.bind((source, 0))
-    peer.connect(("::1", port))
+    peer.connect(("::1" if ":" in source else SERVER_HOST, port))
     return peer
+
+
+def send6(port, request, source):
+    """The answer's status and body, or (None, None) if the server hung up without one."""
+    try:
+        with connect6(port, source) as peer:
+            peer.sendall(request)
+            heard = b""
+            while chunk := peer.recv(65536):
+                heard += chunk
+    except OSError:
+        return None, None
+    head, _, answer = heard.partition(b"\r\n\r\n")
+    return (int(head.split()[1]) if head else None), answer
 
 
 def post6(port, body, source):
     data = json.dumps(body).encode()
-    with connect6(port, source) as peer:
-        peer.sendall(b"POST /call HTTP/1.1\r\nHost: trial\r\nContent-Type: application/json\r\n"
-                     b"Content-Length: %d\r\n\r\n%s" % (len(data), data))
-        heard = b""
-        while chunk := peer.recv(65536):
-            heard += chunk
-    answer = heard.partition(b"\r\n\r\n")[2]
+    _, answer = send6(port, b"POST /call HTTP/1.1\r\nHost: trial\r\nContent-Type: application/json\r\n"
+                            b"Content-Length: %d\r\n\r\n%s" % (len(data), data), source)
     return json.loads(answer) if answer else {"code": None}
 
 
@@ -477,18 +490,24 @@ def accounts_of_one_slash64(port, hosts=6, tries=20):
     return made, hosts * tries, make("fd00:64:0:2::1", "another")
 
 
-def connections_of_one_slash64(port, hosts=2, each=8):
-    """Two addresses of one /64 open eight connections each and hold them; gives how many the server keeps open, and
-    whether another /64 is served meanwhile."""
+def hold_connections(port, sources, each):
+    """Opens `each` connections from every source and holds them with a head begun."""
     peers = []
-    for host in range(1, hosts + 1):
+    for source in sources:
         for _ in range(each):
             try:
-                peer = connect6(port, f"fd00:64:0:3::{host:x}", timeout=5)
+                peer = connect6(port, source, timeout=5)
                 peer.sendall(b"POST /call HTTP/1.1\r\n")
                 peers.append(peer)
             except OSError:
                 pass
+    return peers
+
+
+def connections_of_one_slash64(port, hosts=2, each=8):
+    """Two addresses of one /64 open eight connections each and hold them; gives how many the server keeps open, and
+    whether another /64 is served meanwhile."""
+    peers = hold_connections(port, [f"fd00:64:0:3::{host:x}" for host in range(1, hosts + 1)], each)
     time.sleep(0.5)
     held = sum(still_open(peer) for peer in peers)
     served = post6(port, {"operation": "GetTitleNews", "token": "none", "arguments": {}}, "fd00:64:0:4::1")
@@ -497,25 +516,111 @@ def connections_of_one_slash64(port, hosts=2, each=8):
     return held, hosts * each, served.get("code") is not None
 
 
+def slash64s_of(slash48, count):
+    """An address of each of `count` /64s of one /48, each /64 in a /56 of its own."""
+    return [f"{slash48}:{n:x}00::1" for n in range(count)]
+
+
+def connections_of_one_slash48(port, slash64s=40, each=8, calls=5):
+    """40 /64s of one /48 open eight connections each, one /64's limit, and hold them; gives how many the server
+    keeps open and how many of another subscriber's calls it answers meanwhile."""
+    peers = hold_connections(port, slash64s_of("fd00:64:1", slash64s), each)
+    # The server accepts in turn, so once another's call is answered it has admitted or closed each of these.
+    served = sum(post6(port, {"operation": "GetTitleNews", "token": "none", "arguments": {}},
+                       "fd00:64:2:1::1").get("code") is not None for _ in range(calls))
+    held = sum(still_open(peer) for peer in peers)
+    for peer in peers:
+        peer.close()
+    return held, slash64s * each, served, calls
+
+
+def guesses_of_one_slash48(port, slash64s=12, each=5):
+    """12 /64s of one /48 guess the owner's password five times each, one /64's limit for an e-mail address; gives
+    the wrong passwords checked and the answer to the owner's right password from another /48."""
+    owner = "fd00:64:4:1::1"
+    login = post6(port, {"operation": "LoginWithDevice", "arguments": {"deviceId": "owner", "createAccount": True}},
+                  owner)["result"]
+    email = "owner@example.com"
+    post6(port, {"operation": "AddUsernamePassword", "token": login["token"],
+                 "arguments": {"username": login["playerId"], "email": email, "password": "open sesame"}}, owner)
+    guess = {"operation": "LoginWithEmailAddress", "arguments": {"email": email, "password": "open barley"}}
+    checked = sum(post6(port, guess, source).get("code") == 2104
+                  for source in slash64s_of("fd00:64:3", slash64s) for _ in range(each))
+    right = {"operation": "LoginWithEmailAddress", "arguments": {"email": email, "password": "open sesame"}}
+    return checked, slash64s * each, post6(port, right, "fd00:64:5:1::1").get("code")
+
+
+def accounts_of_a_6to4_host(port, tries=20):
+    """Its IPv4 address and three /64s of its 6to4 /48 take turns making accounts."""
+    sources = [SIX_TO_FOUR_HOST, "2002:c000:201:1::1", "2002:c000:201:2::1", "2002:c000:201:3::1"]
+    logins = ({"operation": "LoginWithDevice", "arguments": {"deviceId": f"6to4 {n}", "createAccount": True}}
+              for n in range(tries))
+    return sum(post6(port, login, sources[n % len(sources)]).get("code") == 0 for n, login in enumerate(logins)), tries
+
+
+FRAMINGS = ["gzip", "chunked, gzip", "xchunked"]
+
+
+def framing(port, coding):
+    """A call whose body has its length and a Transfer-Encoding whose last coding is not chunked: the status."""
+    body = json.dumps({"operation": "GetTitleNews", "token": "none", "arguments": {}}).encode()
+    status, _ = send6(port, b"POST /call HTTP/1.1\r\nHost: trial\r\nTransfer-Encoding: %s\r\n"
+                            b"Content-Length: %d\r\n\r\n%s" % (coding.encode(), len(body), body), SERVER_HOST)
+    return status
+
+
 def ipv6_trials(program, data, folder):
+    """The attacks from many IPv6 addresses, and the framing, in a network namespace of their own (`unshare -rn`),
+    where the trial may route what it likes to the loopback without root and nothing else hears the server."""
+    if os.environ.get(OWN_NETWORK) != "1":
+        sys.stdout.flush()
+        done = subprocess.run(["unshare", "-rn", sys.executable, __file__, "--data", data, "--in-own-network",
+                               str(folder), program], env=dict(os.environ, **{OWN_NETWORK: "1"}))
+        if done.returncode:
+            print(f"the attacks from many IPv6 addresses are left out: unshare -rn ended with {done.returncode}")
+        return
     routed, why = route_ipv6()
     if not routed:
-        print(f"the attacks from one IPv6 /64 are left out: {why}")
+        print(f"the attacks from many IPv6 addresses are left out: {why}")
         return
-    server = subprocess.Popen([program, "--db", str(folder / "trial6.db"), "--data", data, "--host", "::1",
-                               "--port", "0"], stdout=subprocess.PIPE, text=True)
-    try:
-        port = int(server.stdout.readline().rsplit(":", 1)[1])
+
+    def trial(name, attack):
+        server, port = start_server(program, data, folder / f"{name}.db", "--host", "::", "--plain-beyond-loopback")
+        try:
+            attack(port)
+        finally:
+            server.kill()
+            server.wait()
+
+    def slash64(port):
         made, tries, other = accounts_of_one_slash64(port)
         print(f"six addresses of one /64 making accounts, 20 each: {made} of {tries} made; "
               f"an address of another /64: {other} of 20")
         held, opened, served = connections_of_one_slash64(port)
         print(f"two addresses of one /64 holding connections: {held} of {opened} held; another /64 "
               f"{'served' if served else 'not served'}")
-    finally:
-        server.kill()
-        server.wait()
-        unroute_ipv6()
+
+    def slash48_connections(port):
+        held, opened, served, calls = connections_of_one_slash48(port)
+        print(f"40 /64s of one /48 holding 8 connections each: {held} of {opened} held; another subscriber's calls "
+              f"served: {served} of {calls}")
+
+    def slash48_guesses(port):
+        checked, tried, owner = guesses_of_one_slash48(port)
+        print(f"12 /64s of one /48 guessing one e-mail address's password 5 times each: {checked} of {tried} checked; "
+              f"the owner's right password from another /48: {'taken' if owner == 0 else f'refused, {owner}'}")
+
+    def six_to_four(port):
+        made, tries = accounts_of_a_6to4_host(port)
+        print(f"an IPv4 host and three /64s of its 6to4 /48 making accounts in turn: {made} of {tries} made")
+
+    def framings(port):
+        answers = ", ".join(f"{coding!r} {framing(port, coding)}" for coding in FRAMINGS)
+        print(f"a call with its length and a Transfer-Encoding not chunked last: answered {answers}")
+
+    for name, attack in (("slash64", slash64), ("slash48_connections", slash48_connections),
+                         ("slash48_guesses", slash48_guesses), ("six_to_four", six_to_four), ("framing", framings)):
+        trial(name, attack)
 
 
 GAME_GIVE_UP = 30  # seconds that the game is let read one server's answers
@@ -647,6 +752,24 @@ def game_trials(drive):
         took = ", ".join(f"{seconds:.3f} s" + (" and still reading" if reading else "")
                          for seconds, reading in exchanges)
         print(f"game against {name}: peak {peak:.0f} MB, watched {watched:.1f} s; exchanges: {took or 'none'}")
+    answers_trials(Path(drive).resolve().parent)
+
+
+def answers_trials(build):
+    """The whole game, played by touch to where each answer is used, against a real server from the driver's build
+    folder behind a proxy that rewrites that answer (tests/support/hostile_proxy.py). A table row for each gives the
+    game's peak memory, its longest frame once the answer came, its longest frame that waited on the exchange (the
+    driver makes a call within one frame; the game in its window reads answers on the client's worker), and what the
+    player saw."""
+    sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "support"))
+    import hostile_play
+
+    print("| The server's answer | Peak (VmHWM) | Longest frame | The call's frame | What showed |")
+    print("|---|---|---|---|---|")
+    for attack in hostile_play.ATTACKS.values():
+        outcome = hostile_play.attack_game(build, attack)
+        print(f"| {attack.name} | {outcome.peak_mb:,.0f} MB | {outcome.longest_frame_s * 1000:,.0f} ms | "
+              f"{outcome.call_frame_s * 1000:,.0f} ms | {outcome.shown} |", flush=True)
 
 
 def server_trials(program, data):
@@ -718,7 +841,11 @@ def main():
     arguments.add_argument("programs", nargs="*", help="servers, or with --game drivers, tried one after another")
     arguments.add_argument("--game", action="store_true")
     arguments.add_argument("--data", default=str(root / "tests/service/data"))
+    arguments.add_argument("--in-own-network", metavar="FOLDER", help=argparse.SUPPRESS)
     options = arguments.parse_args()
+    if options.in_own_network:
+        ipv6_trials(options.programs[0], options.data, Path(options.in_own_network))
+        return
     programs = options.programs or [str(root / ("build/morvex-drive" if options.game else "build/morvex-server"))]
     for program in programs:
         if len(programs) > 1:

@@ -39,11 +39,6 @@ constexpr std::size_t lengthOf(std::string_view text) {
     return units;
 }
 
-constexpr bool hasNameLength(std::string_view name) {
-    constexpr std::size_t kShortest = 3, kLongest = 10;
-    return lengthOf(name) >= kShortest && lengthOf(name) <= kLongest;
-}
-
 inline std::string errorAnswer(ErrorCode code) {
     return R"({"code":)" + std::to_string(static_cast<int>(code)) + "}";
 }

@@ -1,14 +1,20 @@
 #include "engine/draw/canvas.hpp"
+#include "engine/draw/paragraph.hpp"
 #include "engine/draw/screen.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/files/files.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/screen_wipe.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/text.hpp"
 #include "support/engine_test.hpp"
+#include "support/hostile_server.hpp"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <array>
+#include <ranges>
 
 namespace morvex {
 namespace {
@@ -328,6 +334,129 @@ TEST_F(Drawing, AKeptScenesPicturesOutlastItUntilItsNextLoadButNotThoseItNoLonge
     EXPECT_THAT(loads, ElementsAre("Icons/heart to decode", "Icons/star to decode", "Icons/heart found decoded",
                                    "Icons/star to decode", "Icons/bell to decode", "Icons/star to decode",
                                    "Icons/heart to decode"));
+}
+
+/// A notice of `lines` lines of 311 bytes, each of which begins with its number in brackets.
+std::string notice(int lines, int from = 0) {
+    const std::string words = "本日午前四時から九時まで、サーバーの点検（typography upkeep）を行います。その間は"
+                              "ランキングとお知らせをご覧いただけません。ご迷惑をおかけしますが、よろしくお願いしま"
+                              "す。点検の後は新しいイベントが始まります";
+    std::string text;
+    for (int line = from; line < from + lines; ++line) text += fmt::format("【{:05d}】{}\n", line, words);
+    return text;
+}
+
+/// AddressSanitizer keeps what was freed resident for a while, so that a peak there counts all that was ever drawn.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreedStaysResident = true;
+#else
+constexpr bool kFreedStaysResident = false;
+#endif
+
+/// What a screen shows inside a rectangle of it.
+std::vector<std::uint32_t> pixelsIn(const Bitmap& frame, const Rect& area) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = static_cast<int>(kScreenSize.y / 2 - area.max.y); y < static_cast<int>(kScreenSize.y / 2 - area.min.y);
+         ++y) {
+        const std::uint32_t* row = frame.row(y) + static_cast<int>(area.min.x + kScreenSize.x / 2);
+        pixels.insert(pixels.end(), row, row + static_cast<int>(area.size().x));
+    }
+    return pixels;
+}
+
+/// The first row of each of those lines in a text of 552 pixels' width.
+std::vector<std::pair<int, std::size_t>> rowsOf(const std::string& text, const std::vector<int>& lines) {
+    Paragraph paragraph(text, false);
+    paragraph.set(22, TextStyle{}.lineHeight, 552);
+    const std::vector<std::string> rows = paragraph.lines();
+    std::vector<std::pair<int, std::size_t>> found;
+    for (const int line : lines) {
+        const auto row = std::ranges::find_if(
+            rows, [&](const std::string& row) { return row.starts_with(fmt::format("【{:05d}】", line)); });
+        if (row != rows.end()) found.emplace_back(line, row - rows.begin());
+    }
+    return found;
+}
+
+TEST_F(Drawing, ALongTextInAScrollViewCostsTheLinesInViewAndShowsThemAsAShortOneWould) {
+    // Two boards of the notice board's size, one above the other: the long text, and a few of its lines alone. At this
+    // size the lines fall differently against every few rows of pixels, and the outline reaches beyond them.
+    const auto board = [&](const char* name) -> std::pair<ScrollView&, Text&> {
+        ScrollView& view = canvas().child(name, {.size = {552, 600}}).add<ScrollView>();
+        return {view, view.content().add<Text>({.size = 22, .outline = 3, .align = side::topLeft, .grow = true})};
+    };
+    auto [longView, longText] = board("Long");
+    auto [aloneView, aloneText] = board("Alone");
+    const float pitch = std::round(22 * TextStyle{}.lineHeight);
+    // All but the right edge, where the thumb stands as long as the text is.
+    float scale = 1;
+    const auto showing = [&](ScrollView& view) {
+        longView.object().setActive(&view == &longView);
+        aloneView.object().setActive(&view == &aloneView);
+        view.object().scale = uniform(scale);
+        frames(1);
+        return pixelsIn(screen.draw(), {Vec2{-276, -300} * scale, Vec2{260, 300} * scale});
+    };
+
+    const auto compare = [&](int line, std::size_t row) {
+        longView.scrollTo(static_cast<float>(row) * pitch);
+        const std::vector<std::uint32_t> drawn = showing(longView);
+        aloneText.setText(notice(30, line));
+        const std::vector<std::uint32_t> alone = showing(aloneView);
+        EXPECT_EQ(std::ranges::mismatch(drawn, alone).in1 - drawn.begin(), std::ssize(drawn))
+            << "line " << line << " at " << scale;
+        EXPECT_GT(std::ranges::count_if(alone, [](std::uint32_t pixel) { return pixel != 0xff000000u; }), 5'000);
+    };
+
+    for (const int lines : {1'000, 6'000}) {
+        std::string whole = notice(lines);
+        std::vector<int> sampled;
+        for (int step = 0; step <= 20; ++step) sampled.push_back(std::min(lines - 30, lines * step / 20 + step));
+        const auto rows = rowsOf(whole, sampled);
+        ASSERT_EQ(rows.size(), sampled.size());
+
+        const MemoryPeak peak;
+        longText.setText(std::move(whole));
+        scale = 1;
+        for (const auto& [line, row] : rows) compare(line, row);
+        if (!kFreedStaysResident) {
+            EXPECT_LT(peak.grownBytes(), 24u << 20) << lines << " lines";
+        }
+        // Scaled, as a window that opens, the picture is filtered.
+        scale = 0.75f;
+        for (const auto& [line, row] : rows | std::views::take(5)) compare(line, row);
+    }
+}
+
+TEST_F(Drawing, AnotherPlayersLongNameStaysInItsBox) {
+    std::string name;
+    while (name.size() < 30'000) name += "山田花子Yamada";
+    // A ranking's row, the home's name plate and a row of the ranking of another game.
+    const std::tuple<Vec2, int, Vec2> boxes[] = {
+        {{226, 56}, 22, side::left}, {{344, 44}, 28, side::left}, {{280, 40}, 24, side::centre}};
+    for (const auto& [size, font, align] : boxes) {
+        Object& box = canvas().child("Name", {.at = {-40, 100}, .size = size});
+        box.add<Text>({.text = name, .size = font, .align = align, .shrink = true, .typed = true});
+        frames(1);
+        const Bitmap& frame = screen.draw();
+        // A letter's edge may blur a pixel beyond it, as any text's does.
+        const Rect area = box.worldTransform().bounds(box.rect());
+        const Rect inside{area.min - uniform(1), area.max + uniform(1)};
+        int lit = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const Vec2 point{static_cast<float>(x) - kScreenSize.x / 2, kScreenSize.y / 2 - static_cast<float>(y)};
+                const bool shows = (frame.row(y)[x] & kWhite) != kBlack;
+                if (inside.contains(point))
+                    lit += shows;
+                else if (shows)
+                    ADD_FAILURE() << "drawn at " << point.x << "," << point.y << " outside " << size.x;
+            }
+        }
+        EXPECT_GT(lit, 1'000) << size.x;
+        box.destroy();
+        frames(1);
+    }
 }
 
 TEST_F(Drawing, WipesOnRealTimeAndSignalsEachEnd) {

@@ -75,6 +75,32 @@ TEST_F(Widgets, BreaksLinesByJapaneseRules) {
     }
 }
 
+TEST_F(Widgets, CutsWhatDoesNotFitWithAnEllipsis) {
+    struct Case {
+        std::string text;
+        float width;
+        Vec2 room;
+        std::vector<std::string> lines;
+    };
+    // At 20 pixels a character: five to a line of 100.
+    const Case cases[] = {
+        {"会社員生活開始", 100, {100, 20}, {"会社員生…"}},
+        {"会社員生活開始", 100, {100, 45}, {"会社員生活", "開始"}},
+        {"会社員生活開始開始会社員生活", 100, {100, 45}, {"会社員生活", "開始開始…"}},
+        {"会社員生活\n開始\n会社", 100, {100, 45}, {"会社員生活", "開始…"}},
+        {"会社員 生活開始", 0, {100, 0}, {"会社員…"}},
+        {"会社員生活開始\n会社", 0, {100, 0}, {"会社員生…", "会社"}},
+        {"会社員生活開始", 100, {0, 1}, {"会社員生活…"}},
+        {"会社員生活開始", 100, {10, 10}, {"…"}},
+    };
+    for (const auto& [text, width, room, lines] : cases) {
+        Paragraph paragraph(text, false);
+        paragraph.set(20, 1, width);
+        paragraph.cut(room);
+        EXPECT_EQ(paragraph.lines(), lines) << text << " in " << room.x << "x" << room.y;
+    }
+}
+
 TEST_F(Widgets, TextReportsOverflowAndMissingGlyphsOnceItIsActive) {
     Object& label = canvas.child("Label", {.size = {100, 30}, .active = false});
     Text& text = label.add<Text>({.text = "会社員生活", .size = 24});

@@ -257,5 +257,27 @@ TEST_F(CharacterGachaJourney, AnOwnedCharacterStillCostsTheLastTenThousand) {
     EXPECT_FALSE(scenes().find("/Canvas/Result/Details")->find("New")->active());
 }
 
+// After the confirmation: the ticket held, the balances, the purchase, the draw.
+TEST_F(PhotoGachaJourney, ADrawThatNamesAPhotoTheGameLacksSaysSoWithItsCodeAndTheTicketDrawsLater) {
+    launchHolding({}, {{"MF", 5}});
+    press("Menu/GachaButton");
+    press("NormalGachaButton");
+    serviceConnection().faults().answerWith(
+        1, R"({"code": 0, "result": {"functionResult": {"Error": "", "Value": "Photo_FromANewerGame"}}})",
+        /*skip=*/3);
+    press("YesButton");
+    settle();
+    EXPECT_TRUE(sees(textOf("Shasindas/Pop/UnknownPhoto", "MalformedAnswer")));
+    shot("gacha_unknown_photo");
+    press("GachaPop/CloseButton");
+    EXPECT_EQ(balances(), Counts{}) << "the ticket was paid for";
+    EXPECT_EQ(folder().PagePhotoNum(), 0);
+
+    confirmDraw();
+    const Photo& drawn = awaitReveal();
+    EXPECT_THAT(items(), ElementsAre(Pair(drawn.IDName, 1))) << "the ticket bought draws, and no other is bought";
+    EXPECT_EQ(balances(), Counts{});
+}
+
 } // namespace
 } // namespace morvex

@@ -1,5 +1,6 @@
 #include "backend/news/news.hpp"
 #include "backend/queue/comm_contoller.hpp"
+#include "backend/queue/connection.hpp"
 #include "engine/draw/bitmap.hpp"
 #include "engine/files/files.hpp"
 #include "foundation/state/game_system_manager.hpp"
@@ -45,6 +46,8 @@ TEST_F(NewsJourney, EachNoticeKeepsItsLabelHoweverManyMaintenanceItemsThereAre) 
         {{}, ""},
         {{maintenance("@"), other}, ""},
         {{maintenance("月曜"), other, maintenance("火曜")}, "月曜\n\n火曜"},
+        // The server's words may hold what no font has.
+        {{maintenance("月曜\U0001F600")}, "月曜\U0001F600"},
     };
     enterHomeForTheFirstTime();
     for (const auto& [items, shown] : cases) {
@@ -55,6 +58,22 @@ TEST_F(NewsJourney, EachNoticeKeepsItsLabelHoweverManyMaintenanceItemsThereAre) 
         EXPECT_EQ(sees("メンテナンス情報"), !shown.empty());
         EXPECT_EQ(textAt("EventText"), textOf("Event/04/Body"));
     }
+}
+
+TEST_F(NewsJourney, AServersNoticeOfMegabytesReachesTheBoardCutWithItsMark) {
+    enterHomeForTheFirstTime();
+    std::string body;
+    while (body.size() < 1'870'000) body += "本日のメンテナンスは延長になりました。";
+    serviceConnection().faults().answerWith(
+        1, R"({"code": 0, "result": {"news": [{"timestamp": 1775005200, "title": "メンテナンス情報", "body": ")" +
+               body + R"("}]}})");
+    gameState().NoticeFlag = false;
+    NoticePanellController::Instance()->object().get<News>()->GetNews();
+    settle();
+    const std::string shown = textAt("MaintenanceText");
+    EXPECT_TRUE(shown.ends_with("\n" + textOf("Notice/Cut")));
+    EXPECT_LT(shown.size(), 4'000);
+    shot("notice_board_cut");
 }
 
 TEST_F(NewsJourney, ADeveloperReadsTheMessagesInThePlayersData) {

@@ -94,6 +94,28 @@ TEST_F(RankingJourney, TheLastOfAHundredRowsIsReachedByArrowsDragAndWheel) {
     EXPECT_EQ(inView("Rank").back(), "99");
 }
 
+TEST_F(RankingJourney, AServersHundredThousandRowsOfLongNamesShowTheHundredAskedWithTheNamesCut) {
+    addRivals(3);
+    openRanking();
+    std::string name;
+    for (int character = 0; character < 10'000; ++character) name += "長";
+    std::string rows;
+    for (int row = 0; row < 100'000; ++row) {
+        rows += fmt::format(R"({}{{"playerId": "p{}", "position": {}, "displayName": "{}", "statValue": {}}})",
+                            row == 0 ? "" : ", ", row, row, row < 3 ? name : "社員", 1'000'000 - row);
+    }
+    serviceConnection().faults().answerWith(1, R"({"code": 0, "result": {"leaderboard": [)" + rows + "]}}");
+    reloadWith("RankingPanel/Panel/TopButton");
+    const std::string cut = "長長長長長長長長長長" + textOf("Answer/Cut");
+    EXPECT_THAT(inView("Name"), testing::IsSupersetOf({cut}));
+    shot("ranking_long_names");
+    for (int step = 0; step < 200 && canTap("RankingPanel/Panel/DownButton"); ++step) {
+        tap("RankingPanel/Panel/DownButton");
+        frames(3);
+    }
+    EXPECT_EQ(inView("Rank").back(), "100");
+}
+
 TEST_F(RankingJourney, MyRankBringsThePlayersRowIntoViewOnceThatIsAmongTheHundred) {
     addRivals(105);
     openRanking(posting(kScore, 5));

@@ -176,6 +176,25 @@ TEST_F(SkillsJourney, ARefusedPurchaseThatThePlayerCancelsSaysSoAndCostsNothing)
     EXPECT_THAT(inventory(), IsEmpty());
 }
 
+TEST_F(SkillsJourney, AShopWithNothingForSaleSaysSoWithItsCode) {
+    launchInArea(1);
+    std::string catalog;
+    for (const auto& [id, price] : {std::pair{"Skill001", 0}, {"Skill002", -3}}) {
+        catalog += fmt::format(R"({}{{"itemId": "{}", "catalogVersion": "Skill", "displayName": "{}", "description": "",
+                               "prices": {{"WM": {}, "MF": {}}}}})",
+                               catalog.empty() ? "" : ", ", id, id, price, price);
+    }
+    serviceConnection().faults().answerWith(1, R"({"code": 0, "result": {"catalog": [)" + catalog + "]}}");
+    press("SkillShopButton");
+    EXPECT_TRUE(sees(textOf("Shop/Pop/NothingForSale", "ItemNotFound")));
+    EXPECT_FALSE(canTap(skillItemId(1)));
+    shot("skill_shop_nothing_for_sale");
+    press("ResultPanel/CloseButton");
+    press("SkillShopPanel/CloseButton");
+    EXPECT_EQ(textAt("Mcoin/Text"), std::to_string(kNewAccountCoins));
+    EXPECT_THAT(inventory(), IsEmpty());
+}
+
 TEST_F(SkillsJourney, TheStripEndsAtTheLastSkillOfThePlayersArea) {
     for (const auto& [area, lastSkill] : {std::pair{1, 3}, {2, 4}, {8, 10}, {15, 15}}) {
         SCOPED_TRACE(area);

@@ -109,8 +109,8 @@ TEST_F(TitleJourney, ABadOrTakenNameGetsItsTextAndAnotherTry) {
     tap("StartButton");
     tap("NamePanel/CloseButton");
     tap("StartButton");
-    // The last one has ten characters, but the first of them counts twice.
-    for (const char* name : {"", "ゆい", "あいうえおかきくけこさ", "𠮟いうえおかきくけこ"}) {
+    // The last one is two characters, the second with its variation selector.
+    for (const char* name : {"", "ゆい", "あいうえおかきくけこさ", "ゆ\u2764\ufe0f"}) {
         sendName(name);
         EXPECT_TRUE(sees(textOf("Nickname/Pop/Failure"))) << name;
         shot("title_4_bad_name");

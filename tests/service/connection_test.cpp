@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <ctime>
 #include <fstream>
 #include <semaphore>
 
@@ -18,6 +19,7 @@ namespace morvex::service {
 namespace {
 
 using enum ErrorCode;
+using namespace std::chrono_literals;
 
 const Json kDevice = {{"deviceId", "device"}, {"createAccount", true}};
 const Json kOneCoin = {{"amount", 1}, {"currency", "MC"}};
@@ -150,7 +152,6 @@ TEST(Client, InTheBackgroundAFrameNeverWaitsAndQuittingStillSends) {
 
 TEST(Client, ClosingGivesTheCallsSentAShortGraceAndThenBreaksOffTheOneThatHangs) {
     using Clock = std::chrono::steady_clock;
-    using namespace std::chrono_literals;
     struct Counts {
         std::atomic<int> started = 0;
         std::atomic<bool> stopped = false;
@@ -208,7 +209,6 @@ TEST(Client, ClosingGivesTheCallsSentAShortGraceAndThenBreaksOffTheOneThatHangs)
 }
 
 TEST(Client, OverHttpACallThatWaitsOnANameServerEndsWithTheCloseAndAnInterimAnswerIsSkipped) {
-    using namespace std::chrono_literals;
     const std::string answer = R"({"code": 0, "result": {}})";
     const HostileServer hinting({.name = "an early hint",
                                  .opening = fmt::format("HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n"
@@ -236,6 +236,50 @@ TEST(Client, OverHttpACallThatWaitsOnANameServerEndsWithTheCloseAndAnInterimAnsw
         EXPECT_GT(servers.queries(), 0);
     });
     if (whyNot) GTEST_SKIP() << *whyNot;
+}
+
+/// The processor time that this thread has spent, which other work on the machine doesn't lengthen.
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+TEST(Client, AnAnswerIsReadInTheBackgroundNotByTheFrameThatDeliversIt) {
+    // 16 MB of small objects, the shape whose tree is largest for its bytes.
+    std::string answer = R"({"code": 0, "result": {"leaderboard": [)";
+    while (answer.size() < 16'000'000) answer += R"({"a": [1, 2], "b": {}}, )";
+    answer += "{}]}}";
+    struct Answering : Transport {
+        const std::string& answer;
+        explicit Answering(const std::string& answer) : answer(answer) {}
+        std::string exchange(const std::string&) override { return answer; }
+    };
+
+    Client client(std::make_unique<Answering>(answer), Client::Pace::Background);
+    std::size_t rows = 0;
+    client.send({"GetLeaderboard"}, {},
+                [&](ErrorCode code, const Json& result) {
+                    EXPECT_EQ(code, Success);
+                    rows = result.at("leaderboard").size();
+                },
+                {.elements = 100});
+    std::chrono::nanoseconds delivering{};
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s; rows == 0;) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(1ms);
+        const auto before = threadTime();
+        client.deliverAnswers();
+        delivering = threadTime() - before;
+    }
+    EXPECT_EQ(rows, 100);
+
+    // Only now: the millions of small blocks that a whole tree frees would cost a later frame their tidying.
+    const auto started = threadTime();
+    ASSERT_TRUE(Json::parse(answer).is_object());
+    const auto reading = threadTime() - started;
+    EXPECT_LT(delivering * 20, reading) << "the frame spent " << delivering.count() << " ns, a reading takes "
+                                        << reading.count() << " ns";
 }
 
 } // namespace

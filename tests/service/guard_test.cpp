@@ -20,7 +20,7 @@ using enum ErrorCode;
 TEST(Guard, ItsRecordsHoldOnlyTheLastWindowWhateverKeysCome) {
     const Limits limits;
     Guard guard(limits);
-    Guard::Clock::time_point now = std::chrono::sys_days(std::chrono::year(2030) / 4 / 1);
+    Guard::Clock::time_point now{};
     constexpr int kKeys = 1000;
     std::vector<std::size_t> held;
     for (int wave = 0; wave < 5; ++wave) {
@@ -53,8 +53,9 @@ class Guesses : public testing::Test {
 protected:
     /// The service with these limits, and the owner's e-mail address registered from the owner's place.
     void open() {
-        service = std::make_unique<GameService>(":memory:", Content::load(kTestData),
-                                                Sources{.wallClock = [this] { return now; }}, limits);
+        service = std::make_unique<GameService>(
+            ":memory:", Content::load(kTestData),
+            Sources{.wallClock = [this] { return now; }, .steadyClock = [this] { return steady; }}, limits);
         ownersPlace.emplace(*service, "10.0.0.1");
         const Player owner(*ownersPlace, "device of the owner");
         owner.call("AddUsernamePassword", {{"username", owner.id}, {"email", kEmail}, {"password", "open sesame"}});
@@ -76,9 +77,16 @@ protected:
         return guesses;
     }
 
+    /// Time passes on both clocks.
+    void wait(std::chrono::seconds time) {
+        now += time;
+        steady += time;
+    }
+
     static constexpr const char* kEmail = "owner@example.com";
     Limits limits;
     std::chrono::sys_seconds now = std::chrono::sys_days(std::chrono::year(2030) / 4 / 1);
+    std::chrono::steady_clock::time_point steady{};
     std::unique_ptr<GameService> service;
     std::optional<From> ownersPlace;
 };
@@ -92,7 +100,7 @@ TEST_F(Guesses, AStrangersGuessesShutOutTheStrangerAndNotTheOwner) {
         EXPECT_EQ(ownerLogsIn(), Success);
         EXPECT_EQ(logIn(stranger, "open sesame"), TooManyRequests) << "the stranger waits, whatever it sends";
         EXPECT_EQ(ownerLogsIn(), Success);
-        now += limits.passwordsCounted;
+        wait(limits.passwordsCounted);
     }
 }
 
@@ -111,9 +119,39 @@ TEST_F(Guesses, ACrowdOfCallersStopsAtTheLimitOfAllOfThemAndShutsOutTheOwnerUnti
     }
     EXPECT_EQ(guessesUntilRefused(*crowd[3]), 0) << "the crowd has had its guesses";
     EXPECT_EQ(ownerLogsIn(), TooManyRequests);
-    now += limits.passwordsCounted;
+    wait(limits.passwordsCounted);
     EXPECT_EQ(ownerLogsIn(), Success);
     EXPECT_EQ(guessesUntilRefused(*crowd[3]), limits.passwordFailuresPerEmail);
+}
+
+// The wall clock may be set a day either way while the steady clock goes on: a window ends when its time has passed,
+// neither sooner nor later.
+TEST_F(Guesses, TheWindowsLastTheirTimeWhereverTheWallClockIsSet) {
+    using namespace std::chrono_literals;
+    for (const auto step : {-24h, 24h}) {
+        SCOPED_TRACE(fmt::format("the wall clock set by {} h", step.count()));
+        open();
+        From stranger(*service, "10.0.0.66");
+        const auto makeAccount = [&](int account) {
+            const Json login = {
+                {"operation", "LoginWithDevice"},
+                {"arguments", {{"deviceId", fmt::format("{} {}", step.count(), account)}, {"createAccount", true}}}};
+            return Json::parse(stranger.exchange(login.dump())).at("code").get<ErrorCode>();
+        };
+        for (int account = 0; account < limits.accountsPerAddressPerMinute; ++account)
+            ASSERT_EQ(makeAccount(account), Success);
+        ASSERT_EQ(guessesUntilRefused(stranger), limits.passwordFailuresPerEmail);
+
+        now += step;
+        steady += 30s;
+        EXPECT_EQ(makeAccount(-1), TooManyRequests) << "within the minute";
+        EXPECT_EQ(guessesUntilRefused(stranger), 0) << "within the window";
+        steady += 31s;
+        EXPECT_EQ(makeAccount(-2), Success) << "a minute on";
+        steady = steady - 61s + limits.passwordsCounted;
+        EXPECT_EQ(guessesUntilRefused(stranger), limits.passwordFailuresPerEmail) << "a window on";
+        EXPECT_EQ(ownerLogsIn(), Success);
+    }
 }
 
 } // namespace

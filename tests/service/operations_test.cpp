@@ -125,9 +125,36 @@ TEST_P(Operations, EveryNameThatTheNameEntryMakesIsTaken) {
     }
 }
 
+TEST_P(Operations, ANamesLengthCountsTheCharactersThatAPersonSees) {
+    // Each is 3 to 10 characters: a flag, an emoji with its skin tone or its variation selector, a kana with a
+    // combining sound mark, a character beyond the first plane.
+    const char* names[] = {
+        "🇯🇵🇯🇵🇯🇵",
+        "👍🏽👍🏽ab",
+        "❤\ufe0f❤\ufe0f❤\ufe0f",
+        "か\u3099き\u3099く\u3099",
+        "😀😀😀😀😀😀😀😀😀😀",
+        "𠮷野家",
+        "🇯🇵か\u3099👍🏽abcdef\u00e9\u0301",
+    };
+    for (const char* name : names) {
+        EXPECT_TRUE(hasNameLength(name)) << name;
+        EXPECT_EQ(aoi.attempt("UpdateDisplayName", {{"displayName", name}}), Success) << name;
+    }
+}
+
 TEST_P(Operations, ANameThatShowsAsNothingOrBreaksItsLineIsRefused) {
+    std::string heaped; // three characters, each under a heap of marks
+    for (const char* letter : {"a", "b", "c"}) {
+        heaped += letter;
+        for (int mark = 0; mark < 50; ++mark) heaped += "\u0301";
+    }
     const std::pair<const char*, std::vector<const char*>> refused[] = {
-        {"too short or too long", {"あい", "123456789😀"}},
+        {"too short or too long", {"あい", "1234567890😀", "ab\ufe0f", "か\u3099a", "🇯🇵🇯🇵", heaped.c_str()}},
+        {"holds what no font draws",
+         {"\u0378\u0378\u0378", "\uffff\uffff\uffff", "\U0010fffe\U0010fffe\U0010fffe", "Alice\ufdd0",
+          "A\U000e0080bc"}},
+        {"starts with a mark", {"\u0301abc", "\u3099かき", "\ufe0fAlice"}},
         {"breaks its line", {"ab\ncd", "ab\u0085cd", "ab\u2028cd", "aoi\u2029"}},
         {"holds what is unseen",
          {"aoi\u200b", "\u202eiao", "a\u2066oi\u2069", "ao\u00adi", "aoi\U000e0041", "\ufeffaoi"}},
@@ -160,6 +187,27 @@ TEST_P(Operations, ANameThatPassesForAnothersIsTaken) {
         {"Alice", "Alice\ue000", NameNotAvailable},
         {"Alice", "Alice\ufffc", NameNotAvailable},
         {"Alice", "\u0410lice", NameNotAvailable}, // a Cyrillic capital A
+        // Capitals that pass for other letters, and letters of other scripts that pass for capitals.
+        {"Alice", "AIice", NameNotAvailable},
+        {"ALICE", "AlICE", NameNotAvailable},
+        {"Olivia", "0livia", NameNotAvailable},
+        {"OLIVIA", "0LIVIA", NameNotAvailable},
+        {"COOL", "C00L", NameNotAvailable},
+        {"cool", "C00L", NameNotAvailable},
+        {"Bob", "\u0412ob", NameNotAvailable},                  // a Cyrillic capital Ve
+        {"Mike", "\u041cike", NameNotAvailable},                // a Cyrillic capital Em
+        {"MIKE", "\u041c\u0406\u039a\u0395", NameNotAvailable}, // Cyrillic and Greek capitals
+        {"Kai", "\u039a\u03b1\u0456", NameNotAvailable},        // Greek and Cyrillic
+        {"Ivan", "ivan", NameNotAvailable},
+        {"IVAN", "ivan", NameNotAvailable},
+        {"IVAN", "lvan", NameNotAvailable},
+        {"ALICE", "alice", NameNotAvailable},
+        {"\u039d\u0399\u039a\u039f\u03a3", "\u03bd\u03b9\u03ba\u03bf\u03c2", NameNotAvailable}, // Greek
+        {"Emil", "EMIL", NameNotAvailable},
+        {"Sofia", "So\u017fia", NameNotAvailable}, // a long s
+        // A Cyrillic name in capitals and in small letters, whose capitals pass for Latin ones.
+        {"\u0412\u041e\u0412\u0410", "\u0432\u043e\u0432\u0430", NameNotAvailable},
+        {"\u0412\u041e\u0412\u0410", "Boba", NameNotAvailable},
         {"Zo\u00e9", "Zoe\u0301", NameNotAvailable},
         {"Aoi Ren", "Aoi  Ren", NameNotAvailable},
         {"Aoi Ren", "Aoi\u3000Ren", NameNotAvailable},
@@ -170,9 +218,20 @@ TEST_P(Operations, ANameThatPassesForAnothersIsTaken) {
         {"へいわ", "ヘいわ", NameNotAvailable},     // the same stroke as hiragana and as katakana
         {"ー〜♪", "ー～♪", NameNotAvailable},       // the wave dash and the full-width tilde that fonts draw alike
         {"Alice", "Alicia", Success},
+        {"Olivia", "Oliver", Success},
+        {"Bob", "Rob", Success},
+        {"Mike", "Mika", Success},
+        {"COOL", "C0DE", Success},
+        {"Emil", "Emily", Success},
+        {"ラーメン", "ラlメン", Success},
+        {"Nick", "\u03bdick", Success}, // a Greek nu passes for a v
         {"あおい", "アオイ", Success},
         {"ばばば", "ぱぱぱ", Success},
         {"Aoi Ren", "AoiRen", Success},
+        // A capital I passes for an l, a small i does not: `IVAN` is `ivan` and `lvan`, which stay two names.
+        {"ivan", "lvan", Success},
+        {"Lia", "Ila", Success},
+        {"Ali", "All", Success},
         {"Zo\u00e9", "Zoe", Success},
     };
     for (const auto& [held, asked, answer] : rows) {
@@ -186,7 +245,8 @@ TEST_P(Operations, StoredNamesThatLookAlikeStayTheirHoldersAndNoOneElseGetsTheir
     aoi.call("UpdateDisplayName", {{"displayName", "Alice"}});
     ren.call("UpdateDisplayName", {{"displayName", "Bobby"}});
     // The file as the version before names had keys left it, where ren could be called so.
-    reopenAfter("DROP INDEX accounts_by_name_key; ALTER TABLE accounts DROP COLUMN name_key; "
+    reopenAfter("DROP INDEX accounts_by_written_name_key; ALTER TABLE accounts DROP COLUMN written_name_key; "
+                "DROP INDEX accounts_by_name_key; ALTER TABLE accounts DROP COLUMN name_key; "
                 "UPDATE accounts SET display_name = 'alice' WHERE display_name = 'Bobby'; PRAGMA user_version = 2");
     const Player kai(*transport, "device of kai");
 
@@ -201,9 +261,30 @@ TEST_P(Operations, StoredNamesThatLookAlikeStayTheirHoldersAndNoOneElseGetsTheir
     EXPECT_EQ(ren.attempt("UpdateDisplayName", {{"displayName", "alice"}}), NameNotAvailable) << "ren left it";
 }
 
+TEST_P(Operations, TheUpgradeKeysStoredNamesAnewAndTheyStayTheirHolders) {
+    Player mio(*transport, "device of mio");
+    aoi.call("UpdateDisplayName", {{"displayName", "Alice"}});
+    ren.call("UpdateDisplayName", {{"displayName", "Bobby"}});
+    mio.call("UpdateDisplayName", {{"displayName", "0livia"}});
+    // The file as the version before left it: its one key folded case first, so ren could take a capital I for an l.
+    reopenAfter("DROP INDEX accounts_by_written_name_key; ALTER TABLE accounts DROP COLUMN written_name_key; "
+                "UPDATE accounts SET display_name = 'AIice', name_key = 'aiice' WHERE display_name = 'Bobby'; "
+                "PRAGMA user_version = 3");
+    mio.transport = transport.get();
+    const Player kai(*transport, "device of kai");
+
+    for (const auto& [player, name] : {std::pair(&aoi, "Alice"), std::pair(&ren, "AIice"), std::pair(&mio, "0livia")}) {
+        EXPECT_EQ(kai.call("GetPlayerProfile", {{"playerId", player->id}})["displayName"], name);
+        EXPECT_EQ(player->call("UpdateDisplayName", {{"displayName", name}})["displayName"], name);
+    }
+    for (const char* name : {"olivia", "OLIVIA"})
+        EXPECT_EQ(kai.attempt("UpdateDisplayName", {{"displayName", name}}), NameNotAvailable) << name;
+}
+
 TEST_P(Operations, ANameStoredUnderAKeyOfOtherDataIsStillTaken) {
     aoi.call("UpdateDisplayName", {{"displayName", "Alice"}});
-    reopenAfter("UPDATE accounts SET name_key = 'a key of another ICU' WHERE display_name = 'Alice'");
+    reopenAfter("UPDATE accounts SET name_key = 'a key of another ICU', written_name_key = 'another' "
+                "WHERE display_name = 'Alice'");
     EXPECT_EQ(ren.attempt("UpdateDisplayName", {{"displayName", "Alice"}}), NameNotAvailable);
 }
 

@@ -156,6 +156,31 @@ TEST_F(Withstanding, AChunkedBodyIsRefusedBeforeItsChunkLinesAreRead) {
     EXPECT_EQ(logIn(*server, "127.0.1.5", "device"), Success);
 }
 
+// A coding other than chunked, last or alone, leaves a body whose length a proxy and the server may read apart.
+TEST_F(Withstanding, ABodyFramedByAnotherCodingThanChunkedIsRefusedBeforeItIsRead) {
+    const auto server = start({"--request-ms", "2000"});
+    const std::pair<const char*, const char*> framings[] = {
+        {"Transfer-Encoding: gzip\r\nContent-Length: 10", "400"},
+        {"Transfer-Encoding: chunked, gzip\r\nContent-Length: 10", "400"},
+        {"Transfer-Encoding: xchunked\r\nContent-Length: 10", "400"},
+        {"Transfer-Encoding: gzip", "400"},
+        {"Content-Length: 10\r\nTransfer-Encoding: identity", "400"},
+        {"Transfer-Encoding: chunked\r\nTransfer-Encoding: gzip", "400"},
+        {"Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked", "411"},
+        {"Transfer-Encoding: gzip, chunked", "411"},
+        {"Transfer-Encoding: chunked", "411"},
+    };
+    for (const auto& [framing, status] : framings) {
+        Peer peer(*server, "127.0.1.6");
+        const auto start = std::chrono::steady_clock::now();
+        // The body is never sent: an answer that waits for it comes only when the request's time is up, empty.
+        peer.send(fmt::format("POST /call HTTP/1.1\r\nHost: morvex\r\n{}\r\n\r\n", framing));
+        EXPECT_TRUE(peer.hear().starts_with(fmt::format("HTTP/1.1 {} ", status))) << framing;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << framing;
+    }
+    EXPECT_EQ(logIn(*server, "127.0.1.6", "device"), Success);
+}
+
 TEST_F(Withstanding, ARequestHasLimitedTime) {
     const auto server = start({"--request-ms", "1000"});
     Peer slow(*server, "127.0.1.2");
@@ -192,10 +217,12 @@ TEST_F(Withstanding, AnAddressMakesAFewAccountsAMinute) {
     EXPECT_EQ(logIn(*server, "127.0.2.2", "one more device"), Success);
 }
 
-TEST(Callers, AnIpv6AddressCountsByItsSlash64AndAMappedOneAsItsIpv4Address) {
+TEST(Callers, AnIpv6AddressCountsByItsSlash64AndAMappedOr6to4OneAsItsIpv4Address) {
     const std::pair<const char*, const char*> callers[] = {
         {"203.0.113.7", "203.0.113.7"},
         {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2002:cb00:7107::1", "203.0.113.7"},
+        {"2002:cb00:7107:ffff:1:2:3:4", "203.0.113.7"},
         {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
         {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
         {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
@@ -204,6 +231,23 @@ TEST(Callers, AnIpv6AddressCountsByItsSlash64AndAMappedOneAsItsIpv4Address) {
         {"", ""},
     };
     for (const auto& [address, caller] : callers) EXPECT_EQ(callerOf(address), caller) << address;
+}
+
+TEST(Callers, AnIpv6CallerCountsUnderItsSlash56AndSlash48Too) {
+    const PrefixShares shares{.slash56 = 3, .slash48 = 7};
+    const auto keys = [&](const char* address) {
+        std::vector<std::string> found;
+        for (const auto& [key, share] : keysOf(callerOf(address), shares))
+            found.push_back(fmt::format("{} {}", key, share));
+        return found;
+    };
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(keys("2001:db8:1:2ff::1"), (Keys{"2001:db8:1:2ff::/64 1", "2001:db8:1:200::/56 3", "2001:db8:1::/48 7"}));
+    EXPECT_EQ(keys("2001:db8:1:ff00:1::"),
+              (Keys{"2001:db8:1:ff00::/64 1", "2001:db8:1:ff00::/56 3", "2001:db8:1::/48 7"}));
+    EXPECT_EQ(keys("2002:cb00:7107::1"), (Keys{"203.0.113.7 1"}));
+    EXPECT_EQ(keys("::ffff:203.0.113.7"), (Keys{"203.0.113.7 1"}));
+    EXPECT_EQ(keys(""), Keys{});
 }
 
 // The loopback has one IPv6 address, and only root can give it more, so the service is told of these peers as the

@@ -37,7 +37,7 @@ int main(int argc, char** argv) try {
         app.add_option(name, value, what)
             ->check(CLI::PositiveNumber)
             ->capture_default_str()
-            ->group("Limits (one address: an IPv4 address or an IPv6 /64)");
+            ->group("Limits (one address: an IPv4 address, or an IPv6 /64 within its /56 and /48)");
     };
     limit("--request-ms", requestMs, "Time for one connection's request and answer, in milliseconds");
     limit("--header-bytes", connections.headerBytes, "Bytes of a request's header");
@@ -57,8 +57,15 @@ int main(int argc, char** argv) try {
     countedS = static_cast<int>(limits.passwordsCounted.count());
     limit("--password-wait-s", countedS, "How long a password check or a wrong one counts, in seconds");
     limit("--password-checks", limits.passwordChecksAtOnce,
-          "Passwords checked at once, half of them at most for one address");
+          "Passwords checked at once, half of them at most for one address, /56 or /48");
+    // A home line is given a /56 or a /48: its /64s share these, each limit by address that many times over.
+    limit("--share-of-56", limits.prefixShares.slash56,
+          "Times one address's limits that all /64s of an IPv6 /56 take together, such as a home's two networks");
+    limit("--share-of-48", limits.prefixShares.slash48,
+          "Times one address's limits that all /64s of an IPv6 /48 take together: 32 of the 128 connections and 20 "
+          "of the 50 wrong passwords for one e-mail address by default");
     CLI11_PARSE(app, argc, argv);
+    connections.prefixShares = limits.prefixShares;
     connections.requestTime = std::chrono::milliseconds(requestMs);
     limits.passwordsCounted = std::chrono::seconds(countedS);
 

@@ -4,6 +4,7 @@
 #include "backend/coins/ledger.hpp"
 #include "backend/queue/comm_contoller.hpp"
 #include "foundation/player/user_data.hpp"
+#include "foundation/text/text.hpp"
 
 namespace morvex {
 namespace {
@@ -280,6 +281,10 @@ std::string refusalTextKey(Refusal why, std::string_view tooFewCoins) {
     case Refusal::Cancelled: return "Purchase/Pop/Cancelled";
     }
     return std::string(tooFewCoins);
+}
+
+std::string refusalTextWithCode(std::string_view textKey, ErrorCode code) {
+    return textOf(textKey, service::nameOf(code));
 }
 
 void spendCoins(Purchase purchase) {

@@ -14,6 +14,9 @@ enum class Refusal {
 
 /// What tells the player why: `tooFewCoins`, the window's own text key, or a key that all windows share.
 std::string refusalTextKey(Refusal why, std::string_view tooFewCoins);
+/// The words of a window's refusal with the code beneath, as the error panel gives it, for whoever the player asks for
+/// help: for what was paid for and can't be had, or a catalog with nothing for sale.
+std::string refusalTextWithCode(std::string_view textKey, ErrorCode code);
 
 struct Receipt {
     int price = 0; ///< In coins.

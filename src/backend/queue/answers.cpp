@@ -1,7 +1,50 @@
 #include "backend/queue/answers.hpp"
 
+#include "foundation/text/text.hpp"
+
 namespace morvex::answers {
 namespace {
+
+/// A character of UTF-8 in bytes, at most. The parser has made sure that every text is UTF-8.
+constexpr std::size_t kCharacterBytes = 4;
+/// Each string of an answer that holds no data: ids, currencies and the texts to show, with room to see a text's cut.
+constexpr std::size_t kTextBytes = 1024;
+constexpr std::size_t kNoticeBytes = (kNoticeBodyCharacters + 1) * kCharacterBytes;
+/// The service's bound on a player's data in all.
+constexpr std::size_t kDataBytes = 64 * 1024;
+/// Ten times the largest catalog.
+constexpr std::size_t kCatalogItems = 160;
+/// Far more than a player holds: an instance is a kind of skill, a ticket or a folder extension.
+constexpr std::size_t kInventoryItems = 10'000;
+/// Members of an object that holds a list, and of the list's envelope.
+constexpr std::size_t kMembers = 16;
+
+/// A list of `elements`, each an object of at most `valuesEach` values with its members' own (a ranking's row has 5, an
+/// instance 6, a catalog's item 10 with its prices), and the envelope around them.
+service::AnswerBounds elementsOf(std::size_t elements, std::size_t valuesEach, std::size_t textBytes) {
+    return {.elements = elements, .members = kMembers, .textBytes = textBytes, .values = (elements + 2) * valuesEach};
+}
+
+/// The first characters of a text from a server, and the mark if there were more.
+std::string keptOf(std::string text, std::size_t characters, std::string_view mark) {
+    std::size_t at = 0;
+    for (std::size_t kept = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && kept++ == characters) break;
+    }
+    if (at == text.size()) return text;
+    text.resize(at);
+    return text += mark;
+}
+
+std::string shown(const Json& text, std::size_t characters) {
+    return keptOf(text.get<std::string>(), characters, textOf("Answer/Cut"));
+}
+
+/// Empty if it has no name.
+std::string nameIn(const Json& object, std::size_t characters) {
+    const Json& name = object.at("displayName");
+    return name.is_null() ? "" : shown(name, characters);
+}
 
 /// Reads each element of the array under `name`.
 template <class Read>
@@ -17,21 +60,51 @@ LeaderboardDate readRow(const Json& entry) {
 }
 
 CatalogItemDate readCatalogItem(const Json& item) {
-    return {item.at("itemId"), item.at("catalogVersion"), displayNameIn(item), item.at("description"),
-            integersByName(item.at("prices"))};
+    return {item.at("itemId"), item.at("catalogVersion"), nameIn(item, kItemNameCharacters),
+            shown(item.at("description"), kItemDescriptionCharacters), integersByName(item.at("prices"))};
 }
 
 InventoryItem readInstance(const Json& instance) {
-    return {instance.at("catalogVersion"), instance.at("itemId"), displayNameIn(instance),
+    return {instance.at("catalogVersion"), instance.at("itemId"), nameIn(instance, kItemNameCharacters),
             integerOr(instance, "remainingUses", -1)};
 }
 
 NewsDate readNewsItem(const Json& item) {
     const std::chrono::seconds sinceEpoch(integer<std::int64_t>(item.at("timestamp")));
-    return {std::chrono::sys_seconds(sinceEpoch), item.at("title"), item.at("body")};
+    const std::string body = item.at("body");
+    return {std::chrono::sys_seconds(sinceEpoch), shown(item.at("title"), kNoticeTitleCharacters),
+            keptOf(body, kNoticeBodyCharacters, "\n" + textOf("Notice/Cut"))};
 }
 
 } // namespace
+
+namespace bounds {
+
+service::AnswerBounds listOf(int asked) {
+    return elementsOf(static_cast<std::size_t>(std::max(asked, 0)), 8, kNoticeBytes);
+}
+
+service::AnswerBounds catalog() {
+    return elementsOf(kCatalogItems, 16, kTextBytes);
+}
+
+service::AnswerBounds inventory() {
+    return elementsOf(kInventoryItems, 8, kTextBytes);
+}
+
+service::AnswerBounds data() {
+    return {.elements = kMembers,
+            .members = kMembers * 4,
+            .textBytes = kDataBytes,
+            .cutTexts = false,
+            .values = kMembers * 16};
+}
+
+service::AnswerBounds small() {
+    return {.elements = kMembers, .members = kMembers, .textBytes = kTextBytes, .values = kMembers * 4};
+}
+
+} // namespace bounds
 
 std::map<std::string, int> integersByName(const Json& object) {
     std::map<std::string, int> numbers;
@@ -44,8 +117,7 @@ LoginResult readLogin(const Json& result) {
 }
 
 std::string displayNameIn(const Json& object) {
-    const Json& name = object.at("displayName");
-    return name.is_null() ? "" : name.get<std::string>();
+    return nameIn(object, kNameCharacters);
 }
 
 Leaderboard readLeaderboard(const Json& result) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/queue/values.hpp"
+#include "service/client/answer_reader.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,28 @@ auto field(const char* name) {
         }
     };
 }
+
+/// What the game keeps of each call's answer, found from the largest real ones: ten times the catalog's 16 items and
+/// its longest texts, the rows and news that the game asks for, and for data read by the game (a player's data, title
+/// data, a script's value) the service's 64 kB for a player's data in all. Over this, a list keeps its first ones, a
+/// text to show is cut with a mark that says so, and data is malformed. `docs/service.md` has the table.
+namespace bounds {
+/// Rows of a ranking, or news: as many as were asked for.
+service::AnswerBounds listOf(int asked);
+service::AnswerBounds catalog();
+service::AnswerBounds inventory();
+/// A player's data, title data and a script's value, which the game reads and a cut would spoil.
+service::AnswerBounds data();
+/// The rest: a login, a profile, a purchase, a balance.
+service::AnswerBounds small();
+} // namespace bounds
+
+/// Characters kept of a text that a server sends to be shown; the ones beyond give way to a mark in the game's words.
+inline constexpr std::size_t kNameCharacters = 10; ///< What a name may have, as the service allows it.
+inline constexpr std::size_t kItemNameCharacters = 16;
+inline constexpr std::size_t kItemDescriptionCharacters = 48;
+inline constexpr std::size_t kNoticeTitleCharacters = 24;
+inline constexpr std::size_t kNoticeBodyCharacters = 1000; ///< Some fifty lines of the notice board.
 
 struct LoginResult {
     std::string token;

@@ -12,27 +12,34 @@ using Json = nlohmann::json;
 using Envelope = service::Client::Envelope;
 using namespace answers;
 
-/// Sends one call. `read` turns its result into a value for `success`; a result of another shape is a failure.
+/// Sends one call. `read` turns its result into a value for `success`; a result of another shape is a failure. Of the
+/// answer, only what `kept` lets through is read (`answers::bounds`).
 template <class Read, class Value = std::invoke_result_t<Read, const Json&>>
 void ask(const Envelope& envelope, Json arguments, Read read, std::type_identity_t<Action<const Value&>> success,
-         Failure failure) {
-    serviceConnection().client().send(envelope, std::move(arguments), [=](ErrorCode code, const Json& result) {
-        if (code != ErrorCode::Success) return invokeIfSet(failure, code);
-        std::optional<Value> value;
-        try {
-            value = read(result);
-        } catch (const Json::exception&) {
-            return invokeIfSet(failure, ErrorCode::MalformedAnswer);
-        }
-        invokeIfSet(success, *value);
-    });
+         Failure failure, const service::AnswerBounds& kept = bounds::small()) {
+    serviceConnection().client().send(
+        envelope, std::move(arguments),
+        [=](ErrorCode code, const Json& result) {
+            if (code != ErrorCode::Success) return invokeIfSet(failure, code);
+            std::optional<Value> value;
+            try {
+                value = read(result);
+            } catch (const Json::exception&) {
+                return invokeIfSet(failure, ErrorCode::MalformedAnswer);
+            }
+            invokeIfSet(success, *value);
+        },
+        kept);
 }
 
 /// Sends one call whose result says nothing.
 void tell(const Envelope& envelope, Json arguments, Action<> success, Failure failure) {
-    serviceConnection().client().send(envelope, std::move(arguments), [=](ErrorCode code, const Json&) {
-        code == ErrorCode::Success ? invokeIfSet(success) : invokeIfSet(failure, code);
-    });
+    serviceConnection().client().send(
+        envelope, std::move(arguments),
+        [=](ErrorCode code, const Json&) {
+            code == ErrorCode::Success ? invokeIfSet(success) : invokeIfSet(failure, code);
+        },
+        bounds::small());
 }
 
 Json pageQuery(const std::string& statistic, int start, int count) {
@@ -44,7 +51,8 @@ Json aroundPlayerQuery(const std::string& statistic, int count) {
 }
 
 void askForRows(const Envelope& envelope, Json query, Action<const Leaderboard&> success, Failure failure) {
-    ask(envelope, std::move(query), readLeaderboard, std::move(success), std::move(failure));
+    const auto kept = bounds::listOf(query.at("maxResultsCount").get<int>());
+    ask(envelope, std::move(query), readLeaderboard, std::move(success), std::move(failure), kept);
 }
 
 /// The first answer only tells which version is the current one.
@@ -53,7 +61,8 @@ void askForPreviousRows(const Envelope& envelope, Json query, Action<const Leade
         query["version"] = std::int64_t{version} - 1;
         askForRows(envelope, query, success, failure);
     };
-    ask(envelope, query, field<int>("version"), askAgain, failure);
+    const auto kept = bounds::listOf(query.at("maxResultsCount").get<int>());
+    ask(envelope, query, field<int>("version"), askAgain, failure, kept);
 }
 
 } // namespace
@@ -120,7 +129,7 @@ void BackendManager::UpdateUserData(const TextsByKey& data, Permission permissio
 void BackendManager::GetUserDate(const std::string& playerId, const std::optional<std::vector<std::string>>& keys,
                                  Action<const TextsByKey&> success, Failure failure) {
     ask({"GetUserData", token_}, {{"playerId", playerId}, {"keys", keys ? Json(*keys) : Json()}},
-        field<TextsByKey>("data"), success, failure);
+        field<TextsByKey>("data"), success, failure, bounds::data());
 }
 
 void BackendManager::UpdatePlayerStatistics(const std::string& statistic, int value, int eventId, Action<> success,
@@ -151,7 +160,8 @@ void BackendManager::GetPrevGetLeaderboardAroundPlayer(const std::string& statis
 
 void BackendManager::GetCatalogItems(const std::string& catalogVersion, Action<const Catalog&> success,
                                      Failure failure) {
-    ask({"GetCatalogItems", token_}, {{"catalogVersion", catalogVersion}}, readCatalog, success, failure);
+    ask({"GetCatalogItems", token_}, {{"catalogVersion", catalogVersion}}, readCatalog, success, failure,
+        bounds::catalog());
 }
 
 void BackendManager::BuyItem(const std::string& catalogVersion, const std::string& itemId, int price,
@@ -170,11 +180,11 @@ void BackendManager::ConsumeItem(const std::string& itemId, int count, Action<> 
         tell({"ConsumeItem", token, id}, {{"instanceId", instanceId}, {"count", count}}, success, failure);
     };
     // The read carries the id too: a retry must see the instance that its first try may have used up.
-    ask({"GetUserInventory", token_, id}, {}, lastInstance, consume, failure);
+    ask({"GetUserInventory", token_, id}, {}, lastInstance, consume, failure, bounds::inventory());
 }
 
 void BackendManager::GetUserInventory(Action<const Inventory&> success, Failure failure) {
-    ask({"GetUserInventory", token_}, {}, readInventory, success, failure);
+    ask({"GetUserInventory", token_}, {}, readInventory, success, failure, bounds::inventory());
 }
 
 Routine BackendManager::GetUserInventoryCount(std::string itemId, Action<int> success, Failure failure) {
@@ -213,16 +223,16 @@ void BackendManager::GetVirtualCurrency(std::vector<std::string> currencies, Act
     const auto read = [currencies = std::move(currencies)](const Json& result) {
         return readBalances(result, currencies);
     };
-    ask({"GetUserInventory", token_}, {}, read, success, failure);
+    ask({"GetUserInventory", token_}, {}, read, success, failure, bounds::inventory());
 }
 
 void BackendManager::GetNews(int count, Action<const NewsList&> success, Failure failure) {
-    ask({"GetTitleNews", token_}, {{"count", count}}, readNews, success, failure);
+    ask({"GetTitleNews", token_}, {{"count", count}}, readNews, success, failure, bounds::listOf(count));
 }
 
 void BackendManager::GetTitleData(const std::vector<std::string>& keys, Action<const TextsByKey&> success,
                                   Failure failure) {
-    ask({"GetTitleData", token_}, {{"keys", keys}}, field<TextsByKey>("data"), success, failure);
+    ask({"GetTitleData", token_}, {{"keys", keys}}, field<TextsByKey>("data"), success, failure, bounds::data());
 }
 
 void BackendManager::ExecuteServerScript(const std::string& function, const Json& parameter,
@@ -232,7 +242,7 @@ void BackendManager::ExecuteServerScript(const std::string& function, const Json
         outcome.error.empty() ? invokeIfSet(success, outcome.value) : invokeIfSet(scriptError, outcome.error);
     };
     ask({"ExecuteServerScript", token_, id}, {{"functionName", function}, {"parameter", parameter}}, readScriptOutcome,
-        handOn, failure);
+        handOn, failure, bounds::data());
 }
 
 } // namespace morvex

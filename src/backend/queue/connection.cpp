@@ -22,7 +22,15 @@ void refusePlainTextElsewhere(const std::string& location) {
 std::unique_ptr<service::FaultyTransport> open(const ServiceConnection::Options& options) {
     refusePlainTextElsewhere(options.location);
     service::Sources sources{.dropSeed = options.seed};
-    if (options.simulated) sources.wallClock = [&clock = clocks()] { return clock.wallNow(); };
+    if (options.simulated) {
+        sources.wallClock = [&clock = clocks()] { return clock.wallNow(); };
+        // The frames' real time, which a step of the simulated wall clock leaves alone.
+        sources.steadyClock = [&clock = clocks()] {
+            using Steady = std::chrono::steady_clock;
+            return Steady::time_point(
+                std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(clock.realNow())));
+        };
+    }
     const std::string location =
         options.location.empty() ? (profile().folder() / "service.db").string() : options.location;
     return std::make_unique<service::FaultyTransport>(service::openTransport(location, dataPath(), std::move(sources)));

@@ -112,10 +112,18 @@ void GachaPanellController::NowGacha() {
     const auto receive = [self = Ref<GachaPanellController>(*this)](const std::string& GetPhotoName) {
         const Photo* photo = masterTable<Photo>().Find(GetPhotoName);
         if (photo) OnPhotoFuel_GachaResult(*photo);
-        if (self) photo ? self->onDrawn(*photo) : self->endDraw();
+        if (self) photo ? self->onDrawn(*photo) : self->notDrawn();
     };
     requestQueue().Gacha(kPhotoCatalog, dropTable(playing_gacha_type), receive,
                          tied(*this, &GachaPanellController::endDraw));
+}
+
+// The service took the ticket for a photo that this game has no picture of, perhaps one newer than the game: the
+// player is told, with the code to give when asking for help, rather than left with fewer coins and no word.
+void GachaPanellController::notDrawn() {
+    endDraw();
+    parts_.GachaPopText->setText(refusalTextWithCode("Shasindas/Pop/UnknownPhoto", ErrorCode::MalformedAnswer));
+    parts_.GachaPop->setActive(true);
 }
 
 void GachaPanellController::onDrawn(const Photo& photo) {

@@ -76,6 +76,7 @@ private:
     void CanNotBuy(Refusal why);
     void NowGacha();
     void onDrawn(const Photo& photo);
+    void notDrawn();
     void endDraw();
     Routine GachaAnim(const Photo* photo);
     void PhotoInfomation(const Photo& photo);

@@ -271,6 +271,12 @@ bool Painter::shows(const Rect& area) const {
     return tint_.a > kInvisible && !area.empty() && !transform_.bounds(area).intersection(clip_).empty();
 }
 
+Rect Painter::visiblePart(const Rect& area) const {
+    if (area.empty() || transform_.determinant() == 0) return {};
+    const Rect part = area.intersection(transform_.inverse().bounds(clip_));
+    return part.empty() ? Rect{} : part;
+}
+
 bool Painter::isUpright() const {
     return morvex::isUpright(transform_);
 }

@@ -54,6 +54,9 @@ public:
     const Transform& transform() const { return transform_; }
     /// Whether anything drawn in that area would show.
     bool shows(const Rect& area) const;
+    /// What the clip leaves of that area, in this painter's coordinates, whatever the tint: for a turned painter the
+    /// box around it. Empty if none of it lies inside.
+    Rect visiblePart(const Rect& area) const;
     /// Neither turned nor mirrored: pictures then land on whole pixels, and need no filtering at their own size.
     bool isUpright() const;
 

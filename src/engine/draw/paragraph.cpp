@@ -17,6 +17,7 @@ constexpr std::u32string_view kNeverLast = U"（［｛「『【〔〈《“‘([
 constexpr std::string_view kSpriteTag = "<sprite name=";
 constexpr char32_t kPicture = U'\ufffc';
 constexpr char32_t kStandIn = U'□';
+constexpr char32_t kEllipsis = U'…';
 
 // In sizes.
 constexpr float kBaseline = 0.88f;
@@ -46,7 +47,10 @@ Paragraph::Paragraph(std::string_view text, bool rich) {
         const std::string_view name = text.substr(open + kSpriteTag.size(), close - open - kSpriteTag.size());
         // A tag that names no plain picture stays as it was written.
         append(text.substr(0, isPlainWord(name) ? open : close + 1));
-        if (isPlainWord(name)) letters_.push_back({kPicture, kPictureSide, "Inline/" + std::string(name)});
+        if (isPlainWord(name)) {
+            pictures_.emplace_back(letters_.size(), "Inline/" + std::string(name));
+            letters_.push_back({kPicture, kPictureSide});
+        }
         text.remove_prefix(close + 1);
     }
     append(text);
@@ -85,17 +89,55 @@ void Paragraph::set(int size, float lineHeight, float width) {
     size_ = size;
     pitch_ = std::round(size * lineHeight);
     rows_.clear();
-    extent_ = {};
     for (std::size_t begin = 0; begin < letters_.size();) {
         const std::size_t end = lineEnd(begin, width > 0 ? (width + 0.1f) / size : INFINITY);
         const bool wrapped = end < letters_.size() && letters_[end].code != '\n';
         Row row{begin, end, 0};
         while (wrapped && row.end > begin && letters_[row.end - 1].code == ' ') --row.end;
-        for (std::size_t i = begin; i < row.end; ++i) row.width += letters_[i].advance * size;
-        extent_ = {std::max(extent_.x, row.width), rows_.size() * pitch_ + size};
+        row.width = widthOf(row);
         rows_.push_back(row);
         begin = wrapped ? end : end + 1;
     }
+    measure();
+}
+
+float Paragraph::widthOf(const Row& row) const {
+    float width = 0;
+    for (std::size_t i = row.begin; i < row.end; ++i) width += letters_[i].advance * size_;
+    return row.cut ? width + ellipsisAdvance() * size_ : width;
+}
+
+float Paragraph::ellipsisAdvance() {
+    return runWide<Fonts>().advance(kEllipsis).value_or(1);
+}
+
+void Paragraph::measure() {
+    extent_ = {};
+    for (const Row& row : rows_) extent_.x = std::max(extent_.x, row.width);
+    if (!rows_.empty()) extent_.y = static_cast<float>(rows_.size() - 1) * pitch_ + static_cast<float>(size_);
+}
+
+void Paragraph::cut(Vec2 room) {
+    if (rows_.empty()) return;
+    std::size_t keep = rows_.size();
+    if (room.y > 0 && pitch_ > 0) {
+        const float below = std::max(0.f, std::floor((room.y - static_cast<float>(size_)) / pitch_));
+        keep = std::min(keep, static_cast<std::size_t>(std::min(below, static_cast<float>(keep))) + 1);
+    }
+    const bool dropped = keep < rows_.size();
+    rows_.resize(keep);
+    const float widest = room.x > 0 ? room.x - ellipsisAdvance() * size_ : INFINITY;
+    for (Row& row : rows_) {
+        if (!(dropped && &row == &rows_.back()) && (room.x <= 0 || row.width <= room.x)) continue;
+        // Letters go from the end until the rest fits beside the ellipsis, and no space stands before it.
+        float width = widthOf(row);
+        while (row.end > row.begin && (width > widest || letters_[row.end - 1].code == ' ')) {
+            width -= letters_[--row.end].advance * size_;
+        }
+        row.cut = true;
+        row.width = widthOf(row);
+    }
+    measure();
 }
 
 std::vector<std::string> Paragraph::lines() const {
@@ -103,19 +145,31 @@ std::vector<std::string> Paragraph::lines() const {
     for (const Row& row : rows_) {
         std::u32string codes;
         for (std::size_t i = row.begin; i < row.end; ++i) codes += letters_[i].code;
+        if (row.cut) codes += kEllipsis;
         lines.push_back(utf8::encode(codes));
     }
     return lines;
 }
 
-void Paragraph::forEachLetter(float align, const std::function<void(const Letter&, Vec2)>& visit) const {
-    float baseline = -std::round(kBaseline * size_);
-    for (const Row& row : rows_) {
-        float x = (extent_.x - row.width) * align;
-        for (std::size_t i = row.begin; i < row.end; ++i) {
-            visit(letters_[i], {std::round(x), baseline});
-            x += letters_[i].advance * size_;
+// Row i's characters stand from i * pitch_ to i * pitch_ + size_ down from the top, and reach no further than `reach`
+// beyond that.
+void Paragraph::forEachLetter(float align, Band band, float reach,
+                              const std::function<void(const Letter&, std::size_t, Vec2)>& visit) const {
+    const auto rowAt = [&](float row) {
+        return static_cast<std::size_t>(std::clamp(row, 0.f, static_cast<float>(rows_.size())));
+    };
+    const float size = static_cast<float>(size_);
+    const std::size_t first = pitch_ > 0 ? rowAt(std::ceil((band.top - reach - size) / pitch_)) : 0;
+    const std::size_t end = pitch_ > 0 ? rowAt(std::floor((band.bottom + reach) / pitch_) + 1) : rows_.size();
+    float baseline = -std::round(kBaseline * size) - static_cast<float>(first) * pitch_;
+    for (std::size_t row = first; row < end; ++row) {
+        const Row& line = rows_[row];
+        float x = (extent_.x - line.width) * align;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            visit(letters_[i], i, {std::round(x), baseline});
+            x += letters_[i].advance * size;
         }
+        if (line.cut) visit({kEllipsis, ellipsisAdvance()}, letters_.size(), {std::round(x), baseline});
         baseline -= pitch_;
     }
 }
@@ -128,23 +182,31 @@ void Paragraph::drawGlyph(const Painter& painter, char32_t code, Vec2 pen, int o
 
 std::vector<char32_t> Paragraph::characters() const {
     std::vector<char32_t> codes;
-    for (const Letter& letter : letters_) {
-        if (letter.code != kPicture && letter.code != U'\n') codes.push_back(letter.code);
+    for (const Row& row : rows_) {
+        for (std::size_t i = row.begin; i < row.end; ++i) {
+            if (letters_[i].code != kPicture) codes.push_back(letters_[i].code);
+        }
+        if (row.cut) codes.push_back(kEllipsis);
     }
     return codes;
 }
 
-void Paragraph::drawOutline(const Painter& painter, float align, int width, Color color) const {
-    forEachLetter(align, [&](const Letter& letter, Vec2 pen) {
+Picture Paragraph::pictureAt(std::size_t index) const {
+    const auto found = std::ranges::lower_bound(pictures_, index, {}, &std::pair<std::size_t, Picture>::first);
+    return found != pictures_.end() && found->first == index ? found->second : Picture();
+}
+
+void Paragraph::drawOutline(const Painter& painter, float align, int width, Color color, Band band) const {
+    forEachLetter(align, band, static_cast<float>(size_ + width), [&](const Letter& letter, std::size_t, Vec2 pen) {
         if (letter.code != kPicture) drawGlyph(painter, letter.code, pen, width, color);
     });
 }
 
-void Paragraph::draw(const Painter& painter, float align, Color color) const {
-    forEachLetter(align, [&](const Letter& letter, Vec2 pen) {
+void Paragraph::draw(const Painter& painter, float align, Color color, Band band) const {
+    forEachLetter(align, band, static_cast<float>(size_), [&](const Letter& letter, std::size_t index, Vec2 pen) {
         if (letter.code != kPicture) return drawGlyph(painter, letter.code, pen, 0, color);
         const Vec2 centre = pen + Vec2{kPictureSide / 2, kBaseline - 0.5f} * size_;
-        painter.draw(letter.picture, Rect::around(centre, uniform(kPictureSide * size_)));
+        painter.draw(pictureAt(index), Rect::around(centre, uniform(kPictureSide * size_)));
     });
 }
 

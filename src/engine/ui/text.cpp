@@ -9,15 +9,27 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 namespace morvex {
 namespace {
 
+constexpr float kSlack = 0.5f;
+/// A text's picture is rendered in bands of so many rows of pixels, each when it comes into view.
+constexpr int kBand = 256;
+/// Around what is in view: a filtered picture reads a pixel or so beyond its edge.
+constexpr float kViewSlack = 2;
+
 bool fits(Vec2 extent, Vec2 room) {
-    constexpr float kSlack = 0.5f;
     return (room.x <= 0 || extent.x <= room.x + kSlack) && (room.y <= 0 || extent.y <= room.y + kSlack);
+}
+
+/// The room with the slack that fits() allows; zero stays no limit.
+Vec2 withSlack(Vec2 room) {
+    return {room.x > 0 ? room.x + kSlack : 0, room.y > 0 ? room.y + kSlack : 0};
 }
 
 /// Around the lines, for the outline and for what reaches out of a character's square.
@@ -25,16 +37,51 @@ float marginOf(const TextStyle& style) {
     return static_cast<float>(style.outline + style.size / 4 + 1);
 }
 
-// Outline and letters become one opaque picture, so that they fade and scale as one.
-Bitmap render(const Paragraph& paragraph, const TextStyle& style) {
+/// The width and height of a text's whole picture, in pixels.
+struct Sheet {
+    int width;
+    int height;
+
+    Sheet(const Paragraph& paragraph, const TextStyle& style) {
+        const Vec2 size = paragraph.extent() + uniform(2 * marginOf(style));
+        width = static_cast<int>(std::ceil(size.x));
+        height = static_cast<int>(std::ceil(size.y));
+    }
+    int bands() const { return (height + kBand - 1) / kBand; }
+    /// The rows of pixels from band `first` up to band `end`.
+    int from(int first) const { return first * kBand; }
+    int rows(int first, int end) const { return std::min(height, end * kBand) - from(first); }
+};
+
+/// Bands of a text's picture, rendered together.
+struct Piece {
+    int first;
+    int end;
+    Bitmap bitmap;
+
+    bool holds(int band) const { return first <= band && band < end; }
+};
+
+// Outline and letters become one opaque picture, so that they fade and scale as one. A piece of it holds the lines that
+// reach into its rows, drawn where they stand in the whole, so that pieces side by side are the whole picture.
+Piece render(const Paragraph& paragraph, const TextStyle& style, int first, int end) {
+    const Sheet sheet(paragraph, style);
     const float margin = marginOf(style);
-    const Vec2 size = paragraph.extent() + uniform(2 * margin);
-    Bitmap bitmap(static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
-    const Vec2 topLeft{margin - bitmap.size().x / 2, bitmap.size().y / 2 - margin};
+    const auto from = static_cast<float>(sheet.from(first));
+    Bitmap bitmap(sheet.width, sheet.rows(first, end));
+    const Vec2 topLeft{margin - bitmap.size().x / 2, bitmap.size().y / 2 - margin + from};
     const Painter painter = Painter(bitmap).transformed(Transform::of(topLeft));
-    if (style.outline > 0) paragraph.drawOutline(painter, style.align.x, style.outline, style.outlineColor);
-    paragraph.draw(painter, style.align.x, style.color.withAlpha(1));
-    return bitmap;
+    const Paragraph::Band band{from - margin, from + bitmap.size().y - margin};
+    if (style.outline > 0) paragraph.drawOutline(painter, style.align.x, style.outline, style.outlineColor, band);
+    paragraph.draw(painter, style.align.x, style.color.withAlpha(1), band);
+    return {first, end, std::move(bitmap)};
+}
+
+/// Copies pictures as they are: pieces side by side then meet without a seam.
+bool copiesAtOwnSize(const Painter& painter) {
+    constexpr float kExact = 1e-4f;
+    const Transform& map = painter.transform();
+    return painter.isUpright() && std::abs(map.xAxis.x - 1) < kExact && std::abs(map.yAxis.y - 1) < kExact;
 }
 
 } // namespace
@@ -43,7 +90,8 @@ struct Text::Typeset {
     Paragraph paragraph;
     Vec2 room;
     bool checked = false;
-    std::optional<Bitmap> rendered;
+    /// Of the picture, only the bands that were in view when it was last drawn, none overlapping another.
+    std::vector<Piece> pieces;
 };
 
 Text::Text(Setup style) : Settling(static_cast<Component&>(*this)), style_(std::move(style)) {}
@@ -79,6 +127,8 @@ Text::Typeset& Text::typeset() {
         paragraph.set(size, style_.lineHeight, style_.wrap ? room().x : 0);
         if (!style_.shrink || size <= kSmallestTextSize || fits(paragraph.extent(), room())) break;
     }
+    // Another player's words, or a server's, may be any length; no table wrote them to fit.
+    if (style_.typed && !fits(paragraph.extent(), room())) paragraph.cut(withSlack(room()));
     if (style_.grow) object().size.y = paragraph.extent().y;
     return *typeset_;
 }
@@ -99,7 +149,7 @@ void Text::settle() {
     if (const auto& missing = current.paragraph.missing(); !missing.empty() && !style_.typed) {
         reportProblem(fmt::format("Missing glyph \"{}\" in {}", utf8::encode(missing), object().path()));
     }
-    if (const Vec2 extent = current.paragraph.extent(); !fits(extent, current.room)) {
+    if (const Vec2 extent = current.paragraph.extent(); !style_.typed && !fits(extent, current.room)) {
         reportProblem(fmt::format("Text overflows {} ({:.0f}x{:.0f} in {:.0f}x{:.0f}): {}", object().path(), extent.x,
                                   extent.y, current.room.x, current.room.y, style_.text));
     }
@@ -122,13 +172,42 @@ void Text::draw(const Painter& painter) {
     if (style_.text.empty()) return;
     const Vec2 margin = uniform(marginOf(style_));
     const Rect content = contentArea();
-    Rect area{content.min - margin, content.max + margin};
+    const Rect area{content.min - margin, content.max + margin};
+    Typeset& current = typeset();
+    // A text out of view keeps nothing; one that is only faded out keeps what it showed.
+    const Rect view = painter.visiblePart(area);
+    if (view.empty()) return current.pieces.clear();
     if (!painter.shows(area)) return;
-    auto& rendered = typeset().rendered;
-    if (!rendered) rendered = render(typeset().paragraph, style_);
-    area.max.x = area.min.x + rendered->size().x;
-    area.min.y = area.max.y - rendered->size().y;
-    painter.draw(*rendered, area, Color{}.withAlpha(style_.color.a));
+    const Sheet sheet(current.paragraph, style_);
+    const auto bandAt = [&](float row) {
+        return std::clamp(static_cast<int>(std::floor(row / kBand)), 0, sheet.bands() - 1);
+    };
+    const int first = bandAt(area.max.y - view.max.y - kViewSlack);
+    const int last = bandAt(area.max.y - view.min.y + kViewSlack);
+    keepBands(first, last + 1, copiesAtOwnSize(painter));
+    for (const Piece& piece : current.pieces) {
+        const float top = area.max.y - static_cast<float>(sheet.from(piece.first));
+        const Rect shown{{area.min.x, top - piece.bitmap.size().y}, {area.min.x + piece.bitmap.size().x, top}};
+        painter.draw(piece.bitmap, shown, Color{}.withAlpha(style_.color.a));
+    }
+}
+
+void Text::keepBands(int first, int end, bool apart) {
+    std::vector<Piece>& pieces = typeset_->pieces;
+    std::erase_if(pieces, [&](const Piece& piece) { return piece.end <= first || piece.first >= end; });
+    const auto held = [&](int band) {
+        return std::ranges::any_of(pieces, [&](const Piece& p) { return p.holds(band); });
+    };
+    if (apart) {
+        for (int band = first; band < end; ++band) {
+            if (!held(band)) pieces.push_back(render(typeset_->paragraph, style_, band, band + 1));
+        }
+        return;
+    }
+    // Scaled or turned, pieces are filtered one by one and would show a seam where they meet: what is in view is one.
+    if (pieces.size() == 1 && pieces.front().first <= first && pieces.front().end >= end) return;
+    pieces.clear();
+    pieces.push_back(render(typeset_->paragraph, style_, first, end));
 }
 
 void TextsAhead::start() {

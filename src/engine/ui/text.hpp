@@ -28,16 +28,18 @@ struct TextStyle {
     bool grow = false;
     /// Shows `<sprite name=X>` as the picture "Inline/X". Not for what a player typed.
     bool rich = false;
-    /// Shows what a player typed, or another player's name: no font has every character, so one that the fonts lack
-    /// is left out and is no problem.
+    /// Shows what a player typed, another player's name or a server's words: no font has every character, so one that
+    /// the fonts lack is left out and is no problem, and what does not fit the rectangle, which no table made fit, is
+    /// cut at the last line that does, which ends in an ellipsis.
     bool typed = false;
     /// From one line to the next, in sizes.
     float lineHeight = 1.35f;
 };
 
-/// Text in its object's rectangle; a width or height of zero sets no limit. It is laid out only when it changes. Once
-/// it is active, a glyph that the fonts lack (unless typed) or a text that does not fit is a problem, whether it is
-/// drawn or not.
+/// Text in its object's rectangle; a width or height of zero sets no limit. It is laid out only when it changes, and
+/// its picture is rendered in bands as they come into view and dropped as they leave it, so that a long text in a
+/// scroll view costs what shows. Once it is active, a glyph that the fonts lack or a text that does not fit is a
+/// problem (unless typed), whether it is drawn or not.
 class Text : public Graphic, public Settling {
 public:
     using Setup = TextStyle;
@@ -69,6 +71,9 @@ private:
     void restyle();
     Vec2 room() const;
     Typeset& typeset();
+    /// Renders the bands of its picture from `first` up to `end` that it lacks, and drops the others; `apart`, each
+    /// band by itself, else all of them as one piece.
+    void keepBands(int first, int end, bool apart);
 
     TextStyle style_;
     std::unique_ptr<Typeset> typeset_;

@@ -7,18 +7,20 @@
 namespace morvex {
 namespace {
 
-Text& paragraph(Object& list, std::string name, bool rich = false) {
-    return kit::label(list, std::move(name),
-                      {.size = {list.size.x - 56, 0}, .align = side::topLeft, .rich = rich, .grow = true});
+/// `typed` for the words of a server, which may hold any character.
+Text& paragraph(Object& list, std::string name, bool rich = false, bool typed = false) {
+    return kit::label(
+        list, std::move(name),
+        {.size = {list.size.x - 56, 0}, .align = side::topLeft, .rich = rich, .grow = true, .typed = typed});
 }
 
 NoticePanellController::Section section(Object& list, const std::string& name, const std::string& title, Picture icon,
-                                        Color color) {
+                                        Color color, bool typed = false) {
     Object& heading = list.child(name + "Heading", {.size = {list.size.x - 32, 64}});
     Object& pill =
         *kit::tag(heading, "Tag", {.key = title, .size = {heading.size.x, 52}, .color = color}).object().parent();
     kit::picture(pill, "Icon", std::move(icon), {.at = {44, 4}, .size = uniform(56), .anchor = side::left});
-    return {heading, paragraph(list, name + "Text")};
+    return {heading, paragraph(list, name + "Text", false, typed)};
 }
 
 void addMessageList(const kit::WindowFrame& frame) {
@@ -47,7 +49,8 @@ void addNoticeBoard(Object& canvas) {
         .news = frame.root.add<News>(),
         .board = board,
         .update = section(list, "Update", "アップデート情報", "Icons/megaphone", kit::kSun),
-        .maintenance = section(list, "Maintenance", "Notice/Maintenance", "Icons/wrench", kit::kSky),
+        // The maintenance notice is the server's; the others are the game's own texts.
+        .maintenance = section(list, "Maintenance", "Notice/Maintenance", "Icons/wrench", kit::kSky, true),
         .event = section(list, "Event", "Notice/Event", "Icons/party", kit::kCoral),
     });
     frame.close.onClick(controller, &Window::OnFadeOut);

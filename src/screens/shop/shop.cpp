@@ -52,6 +52,9 @@ void Shop::OnView() {
 void Shop::buildRows(Catalog catalog) {
     if (!isView) return;
     std::erase_if(catalog, [](const CatalogItemDate& item) { return item.priceIn() <= 0; });
+    // An empty shelf would look like a shop that hasn't loaded: the player is told, with a code for help.
+    if (catalog.empty())
+        return showResult(refusalTextWithCode("Shop/Pop/NothingForSale", ErrorCode::ItemNotFound), false);
     arrange(catalog);
     for (CatalogItemDate& item : catalog) {
         ItemDate& row = parts_.itemPrefab(*parts_.content);
@@ -82,16 +85,17 @@ void Shop::OnYes() {
     if (!selected_) return;
     const CatalogItemDate item = selected_->item();
     OnNo();
-    spendCoins(
-        {.catalog = item.CatalogVersion,
-         .itemId = item.ItemId,
-         .onBought = tied(*this,
-                          [this, item](const Receipt& receipt) {
-                              OnResult("Shop/Pop/Purchase", true);
-                              showBalance(balance_ - receipt.price);
-                              onBought.emit(item);
-                          }),
-         .onRefused = tied(*this, [this](Refusal why) { OnResult(refusalTextKey(why, "Shop/Pop/Not_Coin"), false); })});
+    spendCoins({.catalog = item.CatalogVersion,
+                .itemId = item.ItemId,
+                .onBought = tied(*this,
+                                 [this, item](const Receipt& receipt) {
+                                     showResult(textOf("Shop/Pop/Purchase"), true);
+                                     showBalance(balance_ - receipt.price);
+                                     onBought.emit(item);
+                                 }),
+                .onRefused = tied(*this, [this](Refusal why) {
+                    showResult(textOf(refusalTextKey(why, "Shop/Pop/Not_Coin")), false);
+                })});
 }
 
 void Shop::OnNo() {
@@ -103,8 +107,8 @@ bool Shop::hasPopup() const {
     return parts_.ShopMcoinPop->active() || parts_.resultPanel->object().active();
 }
 
-void Shop::OnResult(const std::string& textKey, bool bought) {
-    parts_.resultPanel->OnUpdateText(textOf(textKey));
+void Shop::showResult(const std::string& words, bool bought) {
+    parts_.resultPanel->OnUpdateText(words);
     if (parts_.ResultPanel_YesButton) parts_.ResultPanel_YesButton->setActive(bought);
     parts_.resultPanel->object().setActive(true);
 }

@@ -74,7 +74,7 @@ private:
     void buildRows(Catalog catalog);
     void onTap(ItemDate& row);
     void select(Ref<ItemDate> row);
-    void OnResult(const std::string& textKey, bool bought);
+    void showResult(const std::string& words, bool bought);
     void showBalance(int coins);
 
     Setup parts_;

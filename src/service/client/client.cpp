@@ -17,12 +17,8 @@ T takeFront(std::deque<T>& queue) {
     return front;
 }
 
-void deliver(const std::string& text, const Client::Handler& handler) {
-    Json answer = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!answer.is_object() || !answer["code"].is_number_integer()) return handler(ErrorCode::MalformedAnswer, {});
-    const auto code = answer["code"].get<ErrorCode>();
-    if (code == ErrorCode::Success && !answer["result"].is_object()) return handler(ErrorCode::MalformedAnswer, {});
-    handler(code, answer["result"]);
+void deliver(const Answer& answer, const Client::Handler& handler) {
+    handler(answer.code, answer.result);
 }
 
 } // namespace
@@ -59,7 +55,7 @@ std::string Client::newCallId() {
     return callIdPrefix_ + std::to_string(++callIdCount_);
 }
 
-void Client::send(const Envelope& envelope, Json arguments, Handler handler) {
+void Client::send(const Envelope& envelope, Json arguments, Handler handler, AnswerBounds bounds) {
     const Json request = {{"operation", envelope.operation},
                           {"token", envelope.token},
                           {"callId", envelope.callId},
@@ -72,7 +68,7 @@ void Client::send(const Envelope& envelope, Json arguments, Handler handler) {
     }
     handlers_.push_back(std::move(handler));
     const std::scoped_lock lock(mutex_);
-    requests_.push_back(std::move(text));
+    requests_.push_back({std::move(text), bounds});
     wake_.notify_one();
 }
 
@@ -81,7 +77,7 @@ void Client::deliverAnswers() {
     while (!worker_.joinable() && !requests_.empty()) exchangeNext(lock);
     // One at a time, so that a handler that throws leaves the other answers for the next frame.
     for (std::size_t due = answers_.size(); due > 0; --due) {
-        const std::string answer = takeFront(answers_);
+        const Answer answer = takeFront(answers_);
         lock.unlock();
         deliver(answer, takeFront(handlers_));
         lock.lock();
@@ -98,9 +94,10 @@ void Client::work() {
 }
 
 void Client::exchangeNext(std::unique_lock<std::mutex>& lock) {
-    const std::string request = takeFront(requests_);
+    const Request request = takeFront(requests_);
     lock.unlock();
-    std::string answer = transport_->exchange(request);
+    // Read here, so that the worker, not the frame, spends what a large answer takes, and the text goes at once.
+    Answer answer = readAnswer(transport_->exchange(request.text), request.bounds);
     lock.lock();
     answers_.push_back(std::move(answer));
 }

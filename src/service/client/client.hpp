@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/client/answer_reader.hpp"
 #include "service/error_code.hpp"
 
 #include <nlohmann/json_fwd.hpp>
@@ -50,12 +51,18 @@ public:
     /// An id that no other call has had, from this device or any other.
     std::string newCallId();
 
-    void send(const Envelope& envelope, nlohmann::json arguments, Handler handler);
+    /// The answer is read, within `bounds`, where it arrives: in the background, off the frame that delivers it.
+    void send(const Envelope& envelope, nlohmann::json arguments, Handler handler, AnswerBounds bounds = {});
 
     /// Once a frame. What the handlers send is answered on a later frame.
     void deliverAnswers();
 
 private:
+    struct Request {
+        std::string text;
+        AnswerBounds bounds;
+    };
+
     void work();
     void exchangeNext(std::unique_lock<std::mutex>& lock);
 
@@ -66,8 +73,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::string> requests_;
-    std::deque<std::string> answers_;
+    std::deque<Request> requests_;
+    std::deque<Answer> answers_;
     bool closing_ = false;
     std::thread worker_;
     std::jthread breaker_; ///< Stops the transport at the end of the grace, unless the calls are over by then.

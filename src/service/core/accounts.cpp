@@ -75,7 +75,7 @@ std::string prepareRegistration(const Arguments& request, const Outside& outside
         }
     });
     if (!registrant) return {};
-    const Guard::Check check(outside.guard, outside.peer, Guard::accountHolder(*registrant), outside.now);
+    const Guard::Check check(outside.guard, outside.peer, Guard::accountHolder(*registrant), outside.limitsNow);
     return hashPassword(Arguments(request["arguments"]).text("password", kMaxCredentialBytes));
 }
 
@@ -84,7 +84,7 @@ std::string prepareLogin(const Arguments& arguments, const Outside& outside) {
     const std::string email = arguments.text("email", kMaxCredentialBytes);
     const std::string password = arguments.text("password", kMaxCredentialBytes);
     if (!isEmailAddress(email)) return {}; // the call refuses
-    Guard::Check check(outside.guard, outside.peer, Guard::emailHolder(email), outside.now);
+    Guard::Check check(outside.guard, outside.peer, Guard::emailHolder(email), outside.limitsNow);
     const auto stored = underLock(
         outside, [&] { return outside.store.text("SELECT password_hash FROM accounts WHERE email = ?", email); });
     if (passwordMatches(password, stored.value_or(""))) return *stored;
@@ -93,7 +93,7 @@ std::string prepareLogin(const Arguments& arguments, const Outside& outside) {
 }
 
 void createAccount(Call& call, const std::string& device) {
-    call.guard.admitNewAccount(call.peer, call.now);
+    call.guard.admitNewAccount(call.peer, call.limitsNow);
     call.store.run("INSERT INTO accounts (creating_call) VALUES (NULLIF(?, ''))", call.id);
     call.account = call.store.lastInsertedId();
     link(call, device);
@@ -172,12 +172,15 @@ Json updateDisplayName(Call& call, const Arguments& arguments) {
     if (name == call.store.text("SELECT display_name FROM accounts WHERE id = ?", call.account))
         return {{"displayName", name}};
     require(hasNameLength(name) && isShowableName(name));
-    const std::string key = nameKey(name);
+    const std::string folded = nameKey(name), written = writtenNameKey(name);
+    // Either key against either of a stored name's, so that `IVAN` is both `ivan` and `lvan`, which stay two names.
     // The name itself too: a key stored by an ICU of other data may differ from today's.
-    require(!call.store.number("SELECT id FROM accounts WHERE (name_key = ? OR display_name = ?) AND id != ?", key,
-                               name, call.account),
+    require(!call.store.number("SELECT id FROM accounts WHERE (name_key IN (?, ?) OR written_name_key IN (?, ?) OR "
+                               "display_name = ?) AND id != ?",
+                               folded, written, folded, written, name, call.account),
             ErrorCode::NameNotAvailable);
-    call.store.run("UPDATE accounts SET display_name = ?, name_key = ? WHERE id = ?", name, key, call.account);
+    call.store.run("UPDATE accounts SET display_name = ?, name_key = ?, written_name_key = ? WHERE id = ?", name,
+                   folded, written, call.account);
     return {{"displayName", name}};
 }
 

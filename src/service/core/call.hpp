@@ -63,8 +63,9 @@ struct Call {
     const Content& content;
     std::mt19937_64& random;
     std::chrono::sys_seconds now;
-    std::string id;    ///< Empty if the caller gave none.
-    AccountId account; ///< The token's account; 0 in a login.
+    std::chrono::steady_clock::time_point limitsNow; ///< The limits' time, which the wall clock doesn't move.
+    std::string id;                                  ///< Empty if the caller gave none.
+    AccountId account;                               ///< The token's account; 0 in a login.
     std::int64_t token = 0;
     Guard& guard;
     const std::string& peer; ///< `callerOf` the caller's network address; empty within the game's own process.
@@ -96,6 +97,7 @@ struct Outside {
     Guard& guard;
     const std::string& peer;
     std::chrono::sys_seconds now;
+    std::chrono::steady_clock::time_point limitsNow;
 };
 
 /// The slow half of a call that carries a password, run before the service's lock is taken: the hash of a new

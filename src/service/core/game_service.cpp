@@ -139,8 +139,9 @@ std::string GameService::transact(std::string_view text, const std::string& call
     require(parsed.is_object(), ErrorCode::MalformedRequest);
     const Arguments request(parsed);
     const auto now = std::chrono::floor<std::chrono::seconds>(sources_.wallClock());
+    const auto limitsNow = sources_.steadyClock();
     // A password takes a tenth of a second to check, on purpose, so that it is checked outside the lock.
-    std::string password = preparePassword(request, {*store_, mutex_, *guard_, caller, now});
+    std::string password = preparePassword(request, {*store_, mutex_, *guard_, caller, now, limitsNow});
 
     const std::scoped_lock lock(mutex_);
     auto transaction = store_->transaction();
@@ -148,6 +149,7 @@ std::string GameService::transact(std::string_view text, const std::string& call
               .content = content_,
               .random = random_,
               .now = now,
+              .limitsNow = limitsNow,
               .id = request.textOrEmpty("callId"),
               .account = 0,
               .guard = *guard_,

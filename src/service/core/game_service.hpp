@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/core/callers.hpp"
 #include "service/core/content.hpp"
 
 #include <chrono>
@@ -15,8 +16,9 @@ class Store;
 class Guard;
 
 /// How much one address on the network, or one e-mail address, may ask of the service. An IPv6 address counts by its
-/// /64 (`callerOf`). A call from within the game's own process comes from no address, and only the e-mail limits hold
-/// for it.
+/// /64 (`callerOf`), and its /56 and /48 take their shares of each limit by address beside it. A call from within the
+/// game's own process comes from no address, and only the e-mail limits hold for it. The windows run on the steady
+/// clock.
 struct Limits {
     int accountsPerAddressPerMinute = 10;
     /// Passwords checked, right or wrong. A player checks one to register and one to move to another device.
@@ -31,14 +33,19 @@ struct Limits {
     int passwordFailuresPerEmailFromAll = 50;
     /// How long a check or a failure counts, and so how long a refused address or e-mail waits at most.
     std::chrono::seconds passwordsCounted{15 * 60};
-    /// One address takes half of them at most.
+    /// One address takes half of them at most, as do its /56 and its /48.
     int passwordChecksAtOnce = 2;
+    /// A /48 at four /64s' worth stays at a quarter of the connections and 20 of the 50 wrong passwords for one e-mail
+    /// address, so one subscriber neither holds every connection nor shuts the owner out.
+    PrefixShares prefixShares;
 };
 
-/// The service's wall clock and luck. The driver hands in its own, so that a seed gives the same run.
+/// The service's clocks and luck. The driver hands in its own, so that a seed gives the same run.
 struct Sources {
     /// Called on the thread that serves the call.
     std::function<std::chrono::system_clock::time_point()> wallClock = std::chrono::system_clock::now;
+    /// The limits' windows, which a step of the wall clock must not move.
+    std::function<std::chrono::steady_clock::time_point()> steadyClock = std::chrono::steady_clock::now;
     std::uint64_t dropSeed = std::random_device{}();
 };
 

@@ -25,58 +25,81 @@ void RecentEvents::forget(Clock::time_point now) {
     }
 }
 
+namespace {
+
+std::string fromThere(const std::string& holder, const std::string& caller) {
+    return holder + " from " + caller;
+}
+
+bool below(RecentEvents& events, const std::string& key, long long most, RecentEvents::Clock::time_point now) {
+    return events.count(key, now) < most;
+}
+
+} // namespace
+
 Guard::Guard(const Limits& limits)
     : limits_(limits), addressChecks_(limits.passwordsCounted), addressFailures_(limits.passwordsCounted),
       holderChecksFromAddress_(limits.passwordsCounted), holderFailuresFromAddress_(limits.passwordsCounted),
       holderFailures_(limits.passwordsCounted) {}
 
 void Guard::admitNewAccount(const std::string& address, Clock::time_point now) {
-    if (address.empty()) return;
+    const auto callers = keysOf(address, limits_.prefixShares);
     const std::scoped_lock lock(mutex_);
-    require(accounts_.count(address, now) < limits_.accountsPerAddressPerMinute, ErrorCode::TooManyRequests);
-    accounts_.add(address, now);
+    for (const auto& caller : callers)
+        require(below(accounts_, caller.key, caller.limit(limits_.accountsPerAddressPerMinute), now),
+                ErrorCode::TooManyRequests);
+    for (const auto& caller : callers) accounts_.add(caller.key, now);
 }
 
 // The game's own process, with no address, is one caller.
 Guard::Check::Check(Guard& guard, const std::string& address, std::string holder, Clock::time_point now)
-    : guard_(guard), address_(address), holder_(std::move(holder)), holderFromAddress_(holder_ + " from " + address),
-      now_(now) {
+    : guard_(guard),
+      callers_(address.empty() ? std::vector<CallerKey>{{"", 1}} : keysOf(address, guard.limits_.prefixShares)),
+      holder_(std::move(holder)), now_(now) {
     const std::scoped_lock lock(guard_.mutex_);
-    guard_.admit(address_, holder_, holderFromAddress_, now_);
-    guard_.holderChecksFromAddress_.add(holderFromAddress_, now_);
+    guard_.admit(callers_, holder_, now_);
     ++guard_.checksRunning_;
-    if (address_.empty()) return;
-    guard_.addressChecks_.add(address_, now_);
-    ++guard_.checksRunningFrom_[address_];
+    for (const auto& [caller, share] : callers_) {
+        guard_.holderChecksFromAddress_.add(fromThere(holder_, caller), now_);
+        if (caller.empty()) continue;
+        guard_.addressChecks_.add(caller, now_);
+        ++guard_.checksRunningFrom_[caller];
+    }
 }
 
 Guard::Check::~Check() {
     const std::scoped_lock lock(guard_.mutex_);
     --guard_.checksRunning_;
-    if (!address_.empty() && --guard_.checksRunningFrom_[address_] == 0) guard_.checksRunningFrom_.erase(address_);
+    for (const auto& [caller, share] : callers_)
+        if (!caller.empty() && --guard_.checksRunningFrom_[caller] == 0) guard_.checksRunningFrom_.erase(caller);
 }
 
 void Guard::Check::passwordWasWrong() {
     const std::scoped_lock lock(guard_.mutex_);
-    guard_.holderFailuresFromAddress_.add(holderFromAddress_, now_);
     guard_.holderFailures_.add(holder_, now_);
-    if (!address_.empty()) guard_.addressFailures_.add(address_, now_);
+    for (const auto& [caller, share] : callers_) {
+        guard_.holderFailuresFromAddress_.add(fromThere(holder_, caller), now_);
+        if (!caller.empty()) guard_.addressFailures_.add(caller, now_);
+    }
 }
 
-void Guard::admit(const std::string& address, const std::string& holder, const std::string& holderFromAddress,
-                  Clock::time_point now) {
-    const auto below = [&](RecentEvents& events, const std::string& key, int most) {
-        return events.count(key, now) < most;
-    };
-    const auto running = checksRunningFrom_.find(address);
-    const int runningFromAddress = running == checksRunningFrom_.end() ? 0 : running->second;
-    const bool holderMay = below(holderChecksFromAddress_, holderFromAddress, limits_.passwordChecksPerHolder) &&
-                           below(holderFailuresFromAddress_, holderFromAddress, limits_.passwordFailuresPerEmail) &&
-                           below(holderFailures_, holder, limits_.passwordFailuresPerEmailFromAll);
-    const bool addressMay = address.empty() || (below(addressChecks_, address, limits_.passwordChecksPerAddress) &&
-                                                below(addressFailures_, address, limits_.passwordFailuresPerAddress) &&
-                                                runningFromAddress < std::max(1, limits_.passwordChecksAtOnce / 2));
-    require(holderMay && addressMay && checksRunning_ < limits_.passwordChecksAtOnce, ErrorCode::TooManyRequests);
+// The slots that run at once are not shared out by prefix: one subscriber, from however many /64s, takes half.
+void Guard::admit(const std::vector<CallerKey>& callers, const std::string& holder, Clock::time_point now) {
+    bool may = checksRunning_ < limits_.passwordChecksAtOnce &&
+               below(holderFailures_, holder, limits_.passwordFailuresPerEmailFromAll, now);
+    for (const auto& caller : callers) {
+        const std::string holderFromThere = fromThere(holder, caller.key);
+        may = may &&
+              below(holderChecksFromAddress_, holderFromThere, caller.limit(limits_.passwordChecksPerHolder), now) &&
+              below(holderFailuresFromAddress_, holderFromThere, caller.limit(limits_.passwordFailuresPerEmail), now);
+        if (caller.key.empty()) continue;
+        const auto running = checksRunningFrom_.find(caller.key);
+        const int runningFromThere = running == checksRunningFrom_.end() ? 0 : running->second;
+        may = may && below(addressChecks_, caller.key, caller.limit(limits_.passwordChecksPerAddress), now) &&
+              below(addressFailures_, caller.key, caller.limit(limits_.passwordFailuresPerAddress), now) &&
+              runningFromThere < std::max(1, limits_.passwordChecksAtOnce / 2);
+    }
+    require(may, ErrorCode::TooManyRequests);
 }
 
 // The service takes e-mail addresses without regard to case.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/core/call.hpp"
+#include "service/core/callers.hpp"
 #include "service/core/game_service.hpp"
 
 #include <chrono>
@@ -13,10 +14,11 @@ namespace morvex::service {
 
 /// Counts events by key within a window of time, such as an address's new accounts in the last minute. It holds the
 /// events of the last window alone, whatever keys come: each call first forgets those that have left it, the oldest
-/// first, so that a key never seen again costs nothing once its window has passed.
+/// first, so that a key never seen again costs nothing once its window has passed. Its time is the steady clock's, so
+/// that a step of the wall clock neither lengthens a window nor shortens it.
 class RecentEvents {
 public:
-    using Clock = std::chrono::system_clock;
+    using Clock = std::chrono::steady_clock;
 
     explicit RecentEvents(Clock::duration window) : window_(window) {}
 
@@ -33,19 +35,20 @@ private:
 
     const Clock::duration window_;
     Counts counts_;
-    /// In the order of their coming. Calls that overlap, or a wall clock set back, may put an event behind a younger
-    /// one: it then leaves with that one, counted a little longer, never shorter.
+    /// In the order of their coming. Calls that overlap may put an event behind a younger one: it then leaves with
+    /// that one, counted a little longer, never shorter.
     std::deque<std::pair<Clock::time_point, Counts::iterator>> events_;
 };
 
-/// Keeps the limits. Thread-safe: the password limits are checked outside the service's lock.
+/// Keeps the limits. Thread-safe: the password limits are checked outside the service's lock. Each limit of one address
+/// counts the caller and, for an IPv6 caller, its /56 and /48 with their larger shares (`keysOf`).
 class Guard {
 public:
     using Clock = RecentEvents::Clock;
 
     explicit Guard(const Limits& limits);
 
-    /// Refuses with `TooManyRequests` once an address has made its accounts for the minute.
+    /// Refuses with `TooManyRequests` once an address, or its /56 or /48, has made its accounts for the minute.
     void admitNewAccount(const std::string& address, Clock::time_point now);
 
     /// One password check, which takes a tenth of a second of a thread on purpose. It holds one of the few slots that
@@ -53,8 +56,9 @@ public:
     /// the account that registers) from that address, whether the password proves right or wrong. A wrong one counts
     /// against the holder from all addresses too. Refuses with `TooManyRequests` once the address, or the holder from
     /// that address, has had its checks or its wrong passwords for a while, or the holder its wrong passwords from all
-    /// addresses, or when the slots are taken, in all or the address's half of them: a waiting check would hold a
-    /// thread that other calls need. So a stranger's guesses shut out the stranger, not the holder's owner.
+    /// addresses, or when the slots are taken, in all or the address's half of them (its /56's and /48's half too,
+    /// since these are one subscriber's): a waiting check would hold a thread that other calls need. So a stranger's
+    /// guesses shut out the stranger, not the holder's owner.
     class Check {
     public:
         Check(Guard& guard, const std::string& address, std::string holder, Clock::time_point now);
@@ -66,9 +70,9 @@ public:
 
     private:
         Guard& guard_;
-        const std::string address_;
+        /// Those of the address; the game's own process is one caller, of no address.
+        const std::vector<CallerKey> callers_;
         const std::string holder_;
-        const std::string holderFromAddress_;
         const Clock::time_point now_;
     };
 
@@ -79,8 +83,7 @@ public:
     std::size_t recordsHeld();
 
 private:
-    void admit(const std::string& address, const std::string& holder, const std::string& holderFromAddress,
-               Clock::time_point now);
+    void admit(const std::vector<CallerKey>& callers, const std::string& holder, Clock::time_point now);
 
     const Limits limits_;
     std::mutex mutex_;

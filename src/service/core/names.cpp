@@ -1,5 +1,6 @@
 #include "service/core/names.hpp"
 
+#include <unicode/brkiter.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -15,10 +17,11 @@ namespace morvex::service {
 namespace {
 
 enum class Look {
-    Hidden,  // unseen, yet it changes the text: a name with it could pass for another, or turn the text after it
-    Space,   // a gap
-    Nothing, // nothing, or an empty box
-    Mark,    // drawn on the character before it
+    Undrawable, // no font can draw it: unassigned, or a noncharacter, which is never a character of a text
+    Hidden,     // unseen, yet it changes the text: a name with it could pass for another, or turn the text after it
+    Space,      // a gap
+    Nothing,    // nothing, or an empty box
+    Mark,       // drawn on the character before it
     Shown,
 };
 
@@ -26,7 +29,9 @@ constexpr UChar32 kBrailleBlank = 0x2800, kObjectReplacement = 0xFFFC;
 
 /// How a character shows in a ranking's row. A line or paragraph separator counts as hidden: it breaks the rows.
 Look lookOf(UChar32 code) {
+    if (u_hasBinaryProperty(code, UCHAR_NONCHARACTER_CODE_POINT)) return Look::Undrawable;
     switch (u_charType(code)) {
+    case U_UNASSIGNED: return Look::Undrawable;
     case U_CONTROL_CHAR:
     case U_FORMAT_CHAR:
     case U_LINE_SEPARATOR:
@@ -79,13 +84,78 @@ void check(UErrorCode status) {
     if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
 }
 
+/// The two keys of a name's looks. The skeleton of Unicode's confusables makes one of characters drawn alike, as a
+/// Cyrillic A and a Latin one; NFKC with case folding takes out case, width, compatibility forms and the
+/// default-ignorable characters. The confusables map a capital and its small letter apart, as a capital I to an l and
+/// its i to itself, so a name has two keys: the skeleton of its folded text, and the folded key of the skeleton of its
+/// text as written, taken again until it stands.
+class Looks {
+public:
+    Looks() : confusables_(uspoof_open(&status_)), fold_(icu::Normalizer2::getNFKCCasefoldInstance(status_)) {
+        check(status_);
+    }
+
+    icu::UnicodeString foldedKeyOf(const icu::UnicodeString& text) {
+        return skeletonOf(seenOf(fold_->normalize(text, status_)));
+    }
+
+    /// The skeleton first, so that a capital I meets an l, a zero an O and a long s an f before case and NFKC fold
+    /// them away. A skeleton may hold capitals, as that of a zero is an O: the rounds go on until the key stands,
+    /// three at most with today's data.
+    icu::UnicodeString writtenKeyOf(const icu::UnicodeString& text) {
+        icu::UnicodeString key = seenOf(text);
+        constexpr int kMostRounds = 8;
+        for (int round = 0; round < kMostRounds; ++round) {
+            icu::UnicodeString next = foldedKeyOf(skeletonOf(key));
+            if (next == key) break;
+            key = std::move(next);
+        }
+        return key;
+    }
+
+private:
+    icu::UnicodeString skeletonOf(const icu::UnicodeString& text) {
+        icu::UnicodeString skeleton;
+        uspoof_getSkeletonUnicodeString(confusables_.getAlias(), 0, text, skeleton, &status_);
+        check(status_);
+        return skeleton;
+    }
+
+    UErrorCode status_ = U_ZERO_ERROR;
+    icu::LocalUSpoofCheckerPointer confusables_;
+    const icu::Normalizer2* fold_;
+};
+
+std::string utf8Of(const icu::UnicodeString& text) {
+    std::string bytes;
+    return text.toUTF8String(bytes);
+}
+
 } // namespace
 
 bool isShowableName(std::string_view name) {
     std::vector<Look> looks;
     std::ranges::transform(codesOf(unicodeOf(name)), std::back_inserter(looks), lookOf);
-    return std::ranges::count(looks, Look::Hidden) == 0 && std::ranges::count(looks, Look::Shown) > 0 &&
+    // A mark at the start lands on whatever the row draws before the name.
+    return !looks.empty() && looks.front() != Look::Mark && std::ranges::count(looks, Look::Hidden) == 0 &&
+           std::ranges::count(looks, Look::Undrawable) == 0 && std::ranges::count(looks, Look::Shown) > 0 &&
            withoutSpacesAtEnds(name).size() == name.size();
+}
+
+bool hasNameLength(std::string_view name) {
+    constexpr std::int32_t kShortest = 3, kLongest = 10;
+    // Ten characters of the longest emoji sequences fit; a name of more is a character heaped with marks.
+    constexpr std::size_t kMostBytes = 256;
+    if (name.size() > kMostBytes) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    check(status);
+    const icu::UnicodeString text = unicodeOf(name);
+    characters->setText(text);
+    std::int32_t count = 0;
+    while (characters->next() != icu::BreakIterator::DONE) ++count;
+    return count >= kShortest && count <= kLongest;
 }
 
 std::string_view withoutSpacesAtEnds(std::string_view name) {
@@ -108,18 +178,11 @@ std::string_view withoutSpacesAtEnds(std::string_view name) {
 }
 
 std::string nameKey(std::string_view name) {
-    // NFKC with case folding takes out width, case, compatibility forms and the default-ignorable characters; the
-    // skeleton of Unicode's confusables then makes one of characters drawn alike, as a Cyrillic A and a Latin one.
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    check(status);
-    const icu::UnicodeString seen = seenOf(fold->normalize(unicodeOf(name), status));
-    const icu::LocalUSpoofCheckerPointer confusables(uspoof_open(&status));
-    icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(confusables.getAlias(), 0, seen, skeleton, &status);
-    check(status);
-    std::string key;
-    return skeleton.toUTF8String(key);
+    return utf8Of(Looks().foldedKeyOf(unicodeOf(name)));
+}
+
+std::string writtenNameKey(std::string_view name) {
+    return utf8Of(Looks().writtenKeyOf(unicodeOf(name)));
 }
 
 } // namespace morvex::service

@@ -78,6 +78,10 @@ constexpr const char* kUpgrades[] = {
     "ALTER TABLE accounts ADD COLUMN name_key TEXT;"
     "UPDATE accounts SET name_key = name_key_of(display_name);"
     "CREATE INDEX accounts_by_name_key ON accounts (name_key)",
+    // A second key, of capitals drawn as other letters; two stored names that come to share one both stay.
+    "ALTER TABLE accounts ADD COLUMN written_name_key TEXT;"
+    "UPDATE accounts SET written_name_key = written_name_key_of(display_name);"
+    "CREATE INDEX accounts_by_written_name_key ON accounts (written_name_key)",
 };
 constexpr int kSchemaVersion = 1 + std::size(kUpgrades);
 
@@ -90,12 +94,13 @@ const std::filesystem::path& madeForOwnerOnly(const std::filesystem::path& file)
     return file;
 }
 
-/// `name_key_of(name)`, for the upgrade that keys the names stored before.
-void nameKeyOf(sqlite3_context* context, int, sqlite3_value** arguments) {
+/// `name_key_of(name)` and `written_name_key_of(name)`, for the upgrades that key the names stored before.
+template <std::string (*keyOf)(std::string_view)>
+void keyOfName(sqlite3_context* context, int, sqlite3_value** arguments) {
     const auto* name = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
     if (!name) return sqlite3_result_null(context);
     try {
-        const std::string key = nameKey({name, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
+        const std::string key = keyOf({name, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
         sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     } catch (const std::exception& error) {
         sqlite3_result_error(context, error.what(), -1);
@@ -108,7 +113,8 @@ Store::Store(const std::filesystem::path& file) try
     : database_(madeForOwnerOnly(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
     // FULL: a commit is on the disk before its call is answered.
     database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
-    database_.createFunction("name_key_of", 1, true, nullptr, nameKeyOf);
+    database_.createFunction("name_key_of", 1, true, nullptr, keyOfName<nameKey>);
+    database_.createFunction("written_name_key_of", 1, true, nullptr, keyOfName<writtenNameKey>);
     auto setUp = transaction();
     auto version = *number("PRAGMA user_version");
     if (version > kSchemaVersion) throw std::runtime_error("written by a later version of Morvex");

@@ -18,6 +18,7 @@
 #include <boost/beast/ssl.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <mutex>
@@ -40,7 +41,8 @@ constexpr int kAnswerThreads = 4;
 // An oversized body is read on this far and dropped, so that its sender gets to hear why.
 constexpr std::size_t kMostBodyRead = 8 * kMaxRequestBytes;
 
-/// Counts the open connections, in all and by caller, and turns away those over the limits.
+/// Counts the open connections, in all and by caller (with an IPv6 caller's /56 and /48), and turns away those over the
+/// limits.
 class Doorkeeper {
 public:
     explicit Doorkeeper(const ConnectionLimits& limits) : limits_(limits) {}
@@ -48,36 +50,39 @@ public:
     /// Leaves when it ends.
     class Admission {
     public:
-        Admission(Doorkeeper& keeper, std::string caller) : keeper_(&keeper), caller_(std::move(caller)) {}
+        Admission(Doorkeeper& keeper, std::vector<CallerKey> callers)
+            : keeper_(&keeper), callers_(std::move(callers)) {}
         Admission(Admission&& other) noexcept
-            : keeper_(std::exchange(other.keeper_, nullptr)), caller_(std::move(other.caller_)) {}
+            : keeper_(std::exchange(other.keeper_, nullptr)), callers_(std::move(other.callers_)) {}
         Admission& operator=(Admission&&) = delete;
         ~Admission() {
-            if (keeper_) keeper_->leave(caller_);
+            if (keeper_) keeper_->leave(callers_);
         }
 
     private:
         Doorkeeper* keeper_;
-        std::string caller_;
+        std::vector<CallerKey> callers_;
     };
 
     std::optional<Admission> admit(const asio::ip::address& address) {
-        std::string caller = callerOf(address.to_string());
+        auto callers = keysOf(callerOf(address.to_string()), limits_.prefixShares);
         const std::scoped_lock lock(mutex_);
-        int& fromThere = byCaller_[caller];
-        if (total_ >= limits_.connections || fromThere >= limits_.connectionsPerAddress) {
-            if (fromThere == 0) byCaller_.erase(caller);
-            return std::nullopt;
-        }
-        ++total_, ++fromThere;
-        return Admission(*this, std::move(caller));
+        const auto full = [&](const CallerKey& caller) {
+            const auto held = byCaller_.find(caller.key);
+            return held != byCaller_.end() && held->second >= caller.limit(limits_.connectionsPerAddress);
+        };
+        if (total_ >= limits_.connections || std::ranges::any_of(callers, full)) return std::nullopt;
+        ++total_;
+        for (const auto& caller : callers) ++byCaller_[caller.key];
+        return Admission(*this, std::move(callers));
     }
 
 private:
-    void leave(const std::string& caller) {
+    void leave(const std::vector<CallerKey>& callers) {
         const std::scoped_lock lock(mutex_);
         --total_;
-        if (--byCaller_[caller] == 0) byCaller_.erase(caller);
+        for (const auto& caller : callers)
+            if (--byCaller_[caller.key] == 0) byCaller_.erase(caller.key);
     }
 
     const ConnectionLimits limits_;
@@ -163,6 +168,9 @@ asio::awaitable<std::string> answerPost(Stream& stream, beast::flat_buffer& buff
 /// Why a request whose header is read is refused before its body, if it is.
 std::optional<http::status> refusalOf(const Parser& parser) {
     const auto& request = parser.get();
+    // A body framed by a coding other than chunked has no length that a proxy before the server and the server would
+    // both read alike, so the request is refused and its connection closed (RFC 9112, section 6.3).
+    if (request.count(http::field::transfer_encoding) != 0 && !parser.chunked()) return http::status::bad_request;
     if (request.method() != http::verb::post || request.target() != kCallPath) return http::status::not_found;
     // The game sends a call whole, with its length. A chunked body is refused before its first chunk line: the parser
     // bounds neither the lines, with their extensions, nor the trailer.
@@ -183,6 +191,8 @@ asio::awaitable<void> exchange(Stream& stream, Context& context, const std::stri
     co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
     if (error == http::error::header_limit || error == http::error::buffer_overflow) {
         co_await say(stream, 11, http::status::request_header_fields_too_large);
+    } else if (error == http::error::bad_transfer_encoding || error == http::error::bad_content_length) {
+        co_await say(stream, 11, http::status::bad_request); // a body framed two ways, or not at all
     } else if (error) {
         throw boost::system::system_error(error);
     } else if (const auto refusal = refusalOf(parser)) {

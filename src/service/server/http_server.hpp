@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/core/callers.hpp"
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,8 @@ struct ConnectionLimits {
     std::size_t headerBytes = 16 << 10;
     int connections = 128;
     int connectionsPerAddress = 8;
+    /// An IPv6 address's /56 and /48 take these many times the connections of one address.
+    PrefixShares prefixShares;
 };
 
 struct ServerOptions {
