@@ -59,6 +59,11 @@ def measured(what, count, seconds):
 
 @unittest.skipIf(os.geteuid() != 0, "the name servers listen at port 53 and replace resolv.conf: that needs root")
 class NameServerTest(WindowTest):
+    def setUp(self):
+        super().setUp()
+        if subprocess.run(["unshare", "-m", "true"], capture_output=True).returncode != 0:
+            self.skipTest("no mount namespace of its own can be made here")
+
     def test_the_driver_shows_the_error_in_the_call_s_time_and_ends_at_once(self):
         for count in (1, 3):
             with self.subTest(count=count):
