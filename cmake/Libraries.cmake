@@ -13,6 +13,8 @@ pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 # Only the tests' own web servers use it.
 pkg_check_modules(Http REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+# Name lookups that a deadline and a stop can end: the system's resolver blocks its thread.
+pkg_check_modules(Ares REQUIRED IMPORTED_TARGET libcares)
 
 # These two bring preprocessor flags. Every file gets them, so that one precompiled header fits all targets.
 add_compile_options(${SDL_CFLAGS_OTHER} ${Http_CFLAGS_OTHER})

@@ -14,7 +14,89 @@ std::string lowered(std::string text) {
     return text;
 }
 
+/// A reference cut as RFC 3986's appendix B cuts it; a part that is absent is not the same as one that is empty.
+struct Reference {
+    std::optional<std::string> scheme, authority;
+    std::string path;
+    std::optional<std::string> query, fragment;
+};
+
+Reference cut(std::string_view text) {
+    static const std::regex kParts(R"(^(([^:/?#]+):)?(//([^/?#]*))?([^?#]*)(\?([^#]*))?(#(.*))?)");
+    const std::string whole(text);
+    std::smatch parts;
+    std::regex_match(whole, parts, kParts); // every text matches
+    const auto partIf = [&](int present, int value) {
+        return parts[present].matched ? std::optional<std::string>(parts[value]) : std::nullopt;
+    };
+    return {partIf(1, 2), partIf(3, 4), parts[5], partIf(6, 7), partIf(8, 9)};
+}
+
+/// RFC 3986, 5.2.4.
+std::string withoutDotSegments(std::string_view in) {
+    std::string out;
+    const auto dropLastSegment = [&out] { out.erase(std::min(out.size(), out.rfind('/'))); };
+    while (!in.empty()) {
+        if (in.starts_with("../")) {
+            in.remove_prefix(3);
+        } else if (in.starts_with("./")) {
+            in.remove_prefix(2);
+        } else if (in.starts_with("/./")) {
+            in.remove_prefix(2);
+        } else if (in == "/.") {
+            in = "/";
+        } else if (in.starts_with("/../")) {
+            in.remove_prefix(3);
+            dropLastSegment();
+        } else if (in == "/..") {
+            in = "/";
+            dropLastSegment();
+        } else if (in == "." || in == "..") {
+            in = {};
+        } else {
+            const std::size_t end = std::min(in.size(), in.find('/', 1));
+            out += in.substr(0, end);
+            in.remove_prefix(end);
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+std::string WebAddress::resolve(std::string_view reference) const {
+    const Reference relative = cut(reference);
+    const std::size_t queryStart = target.find('?');
+    const std::string basePath = target.substr(0, queryStart);
+    const auto baseQuery =
+        queryStart == std::string::npos ? std::nullopt : std::optional<std::string>(target.substr(queryStart + 1));
+
+    Reference to{.scheme = relative.scheme ? relative.scheme : scheme, .fragment = relative.fragment};
+    if (relative.scheme || relative.authority) {
+        to.authority = relative.authority;
+        to.path = withoutDotSegments(relative.path);
+        to.query = relative.query;
+    } else {
+        to.authority = host + port;
+        if (relative.path.empty()) {
+            to.path = basePath;
+            to.query = relative.query ? relative.query : baseQuery;
+        } else {
+            // Merged: every base path here has at least its root.
+            const std::string merged = relative.path.starts_with('/')
+                                           ? relative.path
+                                           : basePath.substr(0, basePath.rfind('/') + 1) + relative.path;
+            to.path = withoutDotSegments(merged);
+            to.query = relative.query;
+        }
+    }
+    std::string text = *to.scheme + ':';
+    if (to.authority) text += "//" + *to.authority;
+    text += to.path;
+    if (to.query) text += '?' + *to.query;
+    if (to.fragment) text += '#' + *to.fragment;
+    return text;
+}
 
 std::optional<WebAddress> WebAddress::parse(std::string_view text) {
     if (std::ranges::any_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return std::nullopt;

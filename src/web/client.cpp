@@ -1,5 +1,7 @@
 #include "web/client.hpp"
 
+#include "web/names.hpp"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -69,9 +71,9 @@ std::string hostName(const WebAddress& address) {
     return host.starts_with('[') ? host.substr(1, host.size() - 2) : host;
 }
 
-std::string portOf(const WebAddress& address) {
-    if (!address.port.empty()) return address.port.substr(1);
-    return address.scheme == "https" ? "443" : "80";
+unsigned short portOf(const WebAddress& address) {
+    if (!address.port.empty()) return static_cast<unsigned short>(std::stoul(address.port.substr(1)));
+    return address.scheme == "https" ? 443 : 80;
 }
 
 bool isNumeric(const std::string& host) {
@@ -99,6 +101,7 @@ http::request<http::string_body> messageOf(const WebRequest& request) {
 struct WebClient::Session {
     asio::io_context io{1};
     std::optional<ssl::context> tls;
+    NameLookup names;
     std::atomic<bool> stopped = false;
     std::mutex busy;
 
@@ -113,13 +116,23 @@ struct WebClient::Session {
 
     /// The stream's deadline holds for every operation on it from now on, through the TLS layer too.
     void connect(beast::tcp_stream& stream, const WebAddress& address, const WebLimits& limits) {
-        Error error;
-        const auto endpoints = tcp::resolver(io).resolve(hostName(address), portOf(address), error);
-        check(error);
+        const auto endpoints = find(address, limits.deadline);
         stream.expires_at(std::min(limits.deadline, Clock::now() + limits.connectTime));
         check(await(stream, [&](Note note) { stream.async_connect(endpoints, note); }).error);
+        Error error;
         stream.socket().set_option(tcp::no_delay(true), error);
         stream.expires_at(limits.deadline);
+    }
+
+    NameLookup::Endpoints find(const WebAddress& address, Clock::time_point deadline) const {
+        auto [outcome, endpoints, why] = names.find(hostName(address), portOf(address), deadline);
+        switch (outcome) {
+        case NameLookup::Outcome::Found: return std::move(endpoints);
+        case NameLookup::Outcome::TimedOut: throw Failure("the request timed out");
+        case NameLookup::Outcome::Stopped: throw Failure("broken off");
+        case NameLookup::Outcome::Unknown: break;
+        }
+        throw Failure("the connection failed: " + address.host + " is not known: " + why);
     }
 
     ssl::context& tlsContext() {
@@ -146,24 +159,31 @@ struct WebClient::Session {
         return read(stream, limits);
     }
 
+    /// The final answer. Interim (1xx) answers before it are skipped, and their heads count towards both limits.
     template <class Stream>
     WebReply read(Stream& stream, const WebLimits& limits) {
         const std::size_t headLimit = std::min(limits.maxBytes, kMostHeadBytes);
         beast::flat_buffer buffer(headLimit);
-        http::response_parser<http::string_body> parser;
-        parser.header_limit(static_cast<std::uint32_t>(headLimit));
-        parser.body_limit(limits.maxBytes);
-        // The parser's limits leave out the chunks' framing, so all that it takes in is counted as well.
+        // The parsers' limits leave out the chunks' framing, so all that they take in is counted as well.
         std::size_t taken = 0;
-        while (!parser.is_done()) {
-            const Outcome part = await(stream, [&](Note note) { http::async_read_some(stream, buffer, parser, note); });
-            taken += part.bytes;
-            check(taken > limits.maxBytes ? http::error::body_limit : part.error);
+        while (true) {
+            http::response_parser<http::string_body> parser;
+            parser.header_limit(static_cast<std::uint32_t>(headLimit - std::min(taken, headLimit)));
+            parser.body_limit(limits.maxBytes);
+            while (!parser.is_done()) {
+                const Outcome part =
+                    await(stream, [&](Note note) { http::async_read_some(stream, buffer, parser, note); });
+                taken += part.bytes;
+                check(taken > limits.maxBytes ? http::error::body_limit : part.error);
+            }
+            auto& answer = parser.get();
+            const int status = static_cast<int>(answer.result_int());
+            if (status == 101) throw Failure("the server switched protocols, which was never asked for");
+            if (status / 100 == 1) continue;
+            return {.status = status,
+                    .location = std::string(answer[http::field::location]),
+                    .body = std::move(answer.body())};
         }
-        auto& answer = parser.get();
-        return {.status = static_cast<int>(answer.result_int()),
-                .location = std::string(answer[http::field::location]),
-                .body = std::move(answer.body())};
     }
 
     /// Runs the operation that `begin` starts on the stream to its end. Once stopped, it closes the stream, which ends
@@ -201,7 +221,9 @@ WebReply WebClient::exchange(const WebRequest& request, const WebLimits& limits)
 }
 
 void WebClient::stop() {
-    if (!session_->stopped.exchange(true)) session_->io.stop();
+    if (session_->stopped.exchange(true)) return;
+    session_->io.stop();
+    session_->names.stop();
 }
 
 } // namespace morvex

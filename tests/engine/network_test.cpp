@@ -2,6 +2,7 @@
 #include "support/certificate.hpp"
 #include "support/engine_test.hpp"
 #include "support/hostile_server.hpp"
+#include "support/silent_names.hpp"
 
 #include <httplib.h>
 
@@ -57,6 +58,11 @@ protected:
             out.set_redirect(fmt::format("https://127.0.0.1:{}/echo?q=up", in.get_param_value("to")));
         });
         server.Get("/loop", [](const Request&, Response& out) { out.set_redirect("/loop"); });
+        server.Get("/deep/down", [](const Request&, Response& out) { out.set_redirect("../echo?q=up%20a%20level"); });
+        server.Get("/paged", [](const Request& in, Response& out) {
+            in.has_param("page") ? out.set_content(in.get_param_value("page"), "text/plain")
+                                 : out.set_redirect("?page=2");
+        });
     }
     ~NetworkTest() override {
         for (auto* flag : {&released, &sending}) {
@@ -92,6 +98,61 @@ protected:
 TEST_F(NetworkTest, FetchesEscapedTextAndFollowsRedirects) {
     EXPECT_EQ(get(origin + "/echo?q=" + escapeUrl("残業 a&b=+%#")).body, "残業 a&b=+%#");
     EXPECT_EQ(get(origin + "/moved").body, "there");
+    EXPECT_EQ(get(origin + "/deep/down").body, "up a level");
+    EXPECT_EQ(get(origin + "/paged").body, "2");
+}
+
+TEST(WebAddress, ResolvesAReferenceAsRfc3986Does) {
+    const auto base = WebAddress::parse("http://a/b/c/d;p?q");
+    ASSERT_TRUE(base);
+    // The examples of RFC 3986, 5.4.1 and 5.4.2.
+    const std::pair<std::string_view, std::string_view> resolved[] = {
+        {"g:h", "g:h"},
+        {"g", "http://a/b/c/g"},
+        {"./g", "http://a/b/c/g"},
+        {"g/", "http://a/b/c/g/"},
+        {"/g", "http://a/g"},
+        {"//g", "http://g"},
+        {"?y", "http://a/b/c/d;p?y"},
+        {"g?y", "http://a/b/c/g?y"},
+        {"#s", "http://a/b/c/d;p?q#s"},
+        {"g#s", "http://a/b/c/g#s"},
+        {"g?y#s", "http://a/b/c/g?y#s"},
+        {";x", "http://a/b/c/;x"},
+        {"g;x", "http://a/b/c/g;x"},
+        {"g;x?y#s", "http://a/b/c/g;x?y#s"},
+        {"", "http://a/b/c/d;p?q"},
+        {".", "http://a/b/c/"},
+        {"./", "http://a/b/c/"},
+        {"..", "http://a/b/"},
+        {"../", "http://a/b/"},
+        {"../g", "http://a/b/g"},
+        {"../..", "http://a/"},
+        {"../../", "http://a/"},
+        {"../../g", "http://a/g"},
+        {"../../../g", "http://a/g"},
+        {"../../../../g", "http://a/g"},
+        {"/./g", "http://a/g"},
+        {"/../g", "http://a/g"},
+        {"g.", "http://a/b/c/g."},
+        {".g", "http://a/b/c/.g"},
+        {"g..", "http://a/b/c/g.."},
+        {"..g", "http://a/b/c/..g"},
+        {"./../g", "http://a/b/g"},
+        {"./g/.", "http://a/b/c/g/"},
+        {"g/./h", "http://a/b/c/g/h"},
+        {"g/../h", "http://a/b/c/h"},
+        {"g;x=1/./y", "http://a/b/c/g;x=1/y"},
+        {"g;x=1/../y", "http://a/b/c/y"},
+        {"g?y/./x", "http://a/b/c/g?y/./x"},
+        {"g?y/../x", "http://a/b/c/g?y/../x"},
+        {"g#s/./x", "http://a/b/c/g#s/./x"},
+        {"g#s/../x", "http://a/b/c/g#s/../x"},
+        {"http:g", "http:g"},
+    };
+    for (const auto& [reference, expected] : resolved) EXPECT_EQ(base->resolve(reference), expected) << reference;
+    // A base with no path of its own, as an address of a host alone is read.
+    EXPECT_EQ(WebAddress::parse("https://a:8443")->resolve("ok?x#y"), "https://a:8443/ok?x#y");
 }
 
 TEST_F(NetworkTest, EveryFailureIsAnAnswer) {
@@ -161,6 +222,60 @@ TEST(HttpTransfer, AHostileServerGetsNoMoreThanItsLimitAndItsTime) {
         EXPECT_THAT(answer.error, HasSubstr(hostility.pause > 0s ? "timed out" : "too large")) << hostility.name;
         EXPECT_LT(std::chrono::steady_clock::now() - start, kLimits.timeout + kMargin) << hostility.name;
         EXPECT_LT(memory.grownBytes(), 32 << 20) << hostility.name;
+    }
+}
+
+TEST(HttpTransfer, SkipsInterimAnswersWithinTheLimitAndTimeOfTheExchange) {
+    const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    const std::string hints = "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n";
+    const struct {
+        Hostility server;
+        std::string_view bodyOrError;
+    } cases[] = {
+        {{.name = "an early hint", .opening = hints + ok}, "ok"},
+        {{.name = "several interim answers",
+          .opening = "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Processing\r\n\r\n" + hints + hints + ok},
+         "ok"},
+        {{.name = "a switch of protocols", .opening = "HTTP/1.1 101 Switching Protocols\r\n\r\n" + ok},
+         "switched protocols"},
+        {{.name = "interim heads past the bound", .filler = hints}, "too large"},
+        {{.name = "interim heads that trickle past the time", .filler = "HTTP/1.1 100 Continue\r\n\r\n", .pause = 10ms},
+         "timed out"},
+    };
+    constexpr HttpLimits kLimits{.timeout = 2s, .maxBytes = 1 << 20};
+    for (const auto& [hostility, bodyOrError] : cases) {
+        const HostileServer server(hostility);
+        const auto start = std::chrono::steady_clock::now();
+        const HttpAnswer answer = HttpTransfer(server.origin() + "/", kLimits).take();
+        EXPECT_THAT(answer.ok() ? answer.body : answer.error, HasSubstr(bodyOrError)) << hostility.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kLimits.timeout + 1s) << hostility.name;
+    }
+}
+
+TEST(HttpTransfer, ANameThatNeverResolvesTakesOnlyItsTimeAndABreakOffEndsItAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    for (const int count : {1, 3}) {
+        const SilentNameServers servers(count);
+        if (servers.unusable()) GTEST_SKIP() << *servers.unusable();
+        const auto whyNot = servers.runInside([&] {
+            constexpr HttpLimits kLimits{.timeout = 2s};
+            auto start = Clock::now();
+            const HttpAnswer answer = HttpTransfer("https://somename.test/", kLimits).take();
+            const auto failedAfter = Clock::now() - start;
+            EXPECT_THAT(answer.error, HasSubstr("timed out")) << count;
+            EXPECT_GT(failedAfter, kLimits.timeout - 100ms) << count;
+            EXPECT_LT(failedAfter, kLimits.timeout + 1s) << count;
+            ASSERT_GT(servers.queries(), 0) << "the name servers were never asked";
+
+            std::optional<HttpTransfer> waiting(std::in_place, "https://somename.test/", HttpLimits{.timeout = 20min});
+            const int asked = servers.queries();
+            for (const auto end = Clock::now() + 5s; servers.queries() == asked && Clock::now() < end;)
+                std::this_thread::sleep_for(1ms);
+            start = Clock::now();
+            waiting.reset();
+            EXPECT_LT(Clock::now() - start, 200ms) << count;
+        });
+        if (whyNot) GTEST_SKIP() << *whyNot;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "support/hostile_server.hpp"
 #include "support/server_process.hpp"
 #include "support/service_player.hpp"
+#include "support/silent_names.hpp"
 #include "support/temp_folder.hpp"
 
 #include <fmt/format.h>
@@ -147,6 +148,94 @@ TEST(Client, InTheBackgroundAFrameNeverWaitsAndQuittingStillSends) {
     }
     EXPECT_EQ(gate.passed, 3);
     EXPECT_EQ(answers, 1);
+}
+
+TEST(Client, ClosingGivesTheCallsSentAShortGraceAndThenBreaksOffTheOneThatHangs) {
+    using Clock = std::chrono::steady_clock;
+    struct Counts {
+        std::atomic<int> started = 0;
+        std::atomic<bool> stopped = false;
+    };
+    // Each call waits on the network until the transport is stopped; later ones fail at once, as the real one does.
+    struct Hanging : Transport {
+        Counts& counts;
+        explicit Hanging(Counts& counts) : counts(counts) {}
+        std::string exchange(const std::string&) override {
+            ++counts.started;
+            for (const auto end = Clock::now() + 5s; !counts.stopped && Clock::now() < end;)
+                std::this_thread::sleep_for(1ms);
+            return errorAnswer(ServiceUnavailable);
+        }
+        void stop() override { counts.stopped = true; }
+    };
+
+    for (const auto pace : {Client::Pace::Background, Client::Pace::NextFrame}) {
+        Counts counts;
+        std::optional<Client> client(std::in_place, std::make_unique<Hanging>(counts), pace);
+        for (int call = 0; call < 3; ++call) client->send({"Any"}, {}, [](ErrorCode, const Json&) {});
+        client->close();
+        auto start = Clock::now();
+        client->deliverAnswers();
+        EXPECT_LT(Clock::now() - start, 100ms) << "a frame waited on the network";
+        while (counts.started == 0) std::this_thread::sleep_for(1ms);
+        start = Clock::now();
+        client.reset();
+        const auto closing = Clock::now() - start;
+        EXPECT_TRUE(counts.stopped);
+        EXPECT_EQ(counts.started, 3) << "each call was still sent";
+        EXPECT_LT(closing, Client::kCloseGrace + 300ms);
+    }
+
+    // A server that answers in time gets every call, and nothing is broken off.
+    struct Prompt : Transport {
+        Counts& counts;
+        explicit Prompt(Counts& counts) : counts(counts) {}
+        std::string exchange(const std::string&) override {
+            std::this_thread::sleep_for(10ms);
+            ++counts.started;
+            return R"({"code": 0, "result": {}})";
+        }
+        void stop() override { counts.stopped = true; }
+    };
+    for (const auto pace : {Client::Pace::Background, Client::Pace::NextFrame}) {
+        Counts counts;
+        {
+            Client client(std::make_unique<Prompt>(counts), pace);
+            for (int call = 0; call < 3; ++call) client.send({"Any"}, {}, [](ErrorCode, const Json&) {});
+        }
+        EXPECT_EQ(counts.started, 3);
+        EXPECT_FALSE(counts.stopped);
+    }
+}
+
+TEST(Client, OverHttpACallThatWaitsOnANameServerEndsWithTheCloseAndAnInterimAnswerIsSkipped) {
+    const std::string answer = R"({"code": 0, "result": {}})";
+    const HostileServer hinting({.name = "an early hint",
+                                 .opening = fmt::format("HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n"
+                                                        "HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}",
+                                                        answer.size(), answer)});
+    std::optional<ErrorCode> code;
+    Client client(openTransport(hinting.origin(), ""), Client::Pace::NextFrame);
+    client.send({"Any"}, {}, [&](ErrorCode arrived, const Json&) { code = arrived; });
+    client.deliverAnswers();
+    client.deliverAnswers();
+    EXPECT_EQ(code, Success);
+
+    const SilentNameServers servers(3);
+    if (servers.unusable()) GTEST_SKIP() << *servers.unusable();
+    const auto whyNot = servers.runInside([&] {
+        std::optional<Client> waiting(std::in_place, openTransport("https://somename.test:8443", ""),
+                                      Client::Pace::Background);
+        waiting->send({"Any"}, {}, [](ErrorCode, const Json&) {});
+        for (const auto end = std::chrono::steady_clock::now() + 5s;
+             servers.queries() == 0 && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(1ms);
+        const auto start = std::chrono::steady_clock::now();
+        waiting.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, Client::kCloseGrace + 300ms);
+        EXPECT_GT(servers.queries(), 0);
+    });
+    if (whyNot) GTEST_SKIP() << *whyNot;
 }
 
 /// The processor time that this thread has spent, which other work on the machine doesn't lengthen.

@@ -114,9 +114,9 @@ void HostileServer::serve(const std::stop_token& stop) const {
 void HostileServer::answer(int client, const std::stop_token& stop) const {
     const auto end = Clock::now() + kLongestAnswer;
     if (hostility_.pause > 0ms) return trickle(client, stop, end);
+    if (!sendAll(client, hostility_.opening, stop) || hostility_.filler.empty()) return;
     std::string block;
     while (block.size() < (64 << 10)) block += hostility_.filler;
-    if (!sendAll(client, hostility_.opening, stop)) return;
     for (std::size_t sent = 0; sent < kMostSent && Clock::now() < end; sent += block.size())
         if (!sendAll(client, block, stop)) return;
 }

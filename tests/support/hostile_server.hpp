@@ -9,7 +9,7 @@
 namespace morvex {
 
 /// How a hostile server answers every request: with `opening`, and then `filler` over and over, at the speed of the
-/// loopback or a byte each `pause`.
+/// loopback or a byte each `pause`. Without a filler the opening is all, and the connection closes after it.
 struct Hostility {
     std::string name;
     std::string opening;

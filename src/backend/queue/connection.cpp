@@ -66,7 +66,8 @@ void connectToService(const ServiceConnection::Options& options) {
 }
 
 void finishRequests() {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    serviceConnection().client().close();
+    const auto deadline = std::chrono::steady_clock::now() + service::Client::kCloseGrace;
     while (CommContoller::Instance()->isCallInFlight() && std::chrono::steady_clock::now() < deadline) {
         guarded([] { serviceConnection().client().deliverAnswers(); });
         std::this_thread::sleep_for(1ms);

@@ -39,7 +39,7 @@ inline ServiceConnection& serviceConnection() {
 /// Opens the connection and lets the player's data travel over it.
 void connectToService(const ServiceConnection::Options& options);
 
-/// For a closing game: waits for the queued requests, until one fails or a few seconds have passed.
+/// For a closing game: waits for the queued requests, until one fails or the client's grace for a close has passed.
 void finishRequests();
 
 } // namespace morvex

@@ -61,10 +61,7 @@ struct HttpTransfer::Connection {
     }
 
     std::optional<WebAddress> redirected(const WebAddress& from, const std::string& location) const {
-        const std::string origin = from.scheme + "://" + from.host + from.port;
-        const auto to = WebAddress::parse(location.starts_with("//")  ? from.scheme + ':' + location
-                                          : location.starts_with('/') ? origin + location
-                                                                      : location);
+        const auto to = WebAddress::parse(from.resolve(location));
         if (!to || !mayReach(*to) || (from.scheme == "https" && to->scheme != "https")) return std::nullopt;
         return to;
     }

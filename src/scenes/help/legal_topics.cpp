@@ -35,6 +35,7 @@ constexpr auto kWorks = std::to_array<Work>({
     {"Libraries", "fmt", "MIT", "Victor Zverovich et al."},
     {"Libraries", "CLI11", "BSD 3-Clause", "University of Cincinnati"},
     {"Libraries", "ICU", "MIT", "Unicode, Inc."},
+    {"Libraries", "c-ares", "MIT", "Daniel Stenberg et al."},
     {"Tools", "Pillow", "HPND", "Secret Labs AB, Fredrik Lundh, Alex Clark et al."},
     {"Tools", "cryptography", "Apache 2.0", "The cryptography developers"},
     {"Tools", "librsvg", "LGPL 2+", "Eazel, Inc., Ximian, Inc. et al."},

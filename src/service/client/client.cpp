@@ -29,12 +29,26 @@ Client::Client(std::unique_ptr<Transport> transport, Pace pace)
 }
 
 Client::~Client() {
+    close();
     {
         const std::scoped_lock lock(mutex_);
         closing_ = true;
     }
     wake_.notify_one();
-    worker_.joinable() ? worker_.join() : work();
+    worker_.join();
+    breaker_ = {}; // before the transport goes
+}
+
+void Client::close() {
+    const std::scoped_lock lock(mutex_);
+    if (breaker_.joinable()) return;
+    if (!worker_.joinable()) worker_ = std::thread(&Client::work, this);
+    breaker_ = std::jthread([this, end = std::chrono::steady_clock::now() + kCloseGrace](const std::stop_token& over) {
+        std::mutex unshared;
+        std::unique_lock waiting(unshared);
+        std::condition_variable_any().wait_until(waiting, over, end, [] { return false; });
+        if (!over.stop_requested()) transport_->stop();
+    });
 }
 
 std::string Client::newCallId() {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -34,9 +35,18 @@ public:
     /// `result` is an object if `code` is `Success`.
     using Handler = std::function<void(ErrorCode code, const nlohmann::json& result)>;
 
+    /// Once the game closes, how long the calls sent have to be answered before the exchange under way is broken off.
+    static constexpr std::chrono::milliseconds kCloseGrace{400};
+
     Client(std::unique_ptr<Transport> transport, Pace pace);
-    /// Calls that were sent still go out, so that quitting loses no save; their handlers don't run.
+    /// Closes, and waits for the calls that were sent: with a server that answers, quitting loses no save. Their
+    /// handlers don't run.
     ~Client();
+
+    /// For a closing game. From now on the calls go out on a thread of their own at either pace, so that the caller
+    /// never waits on the network; `kCloseGrace` from the first close the exchange under way is broken off, and every
+    /// call after it fails at once.
+    void close();
 
     /// An id that no other call has had, from this device or any other.
     std::string newCallId();
@@ -67,6 +77,7 @@ private:
     std::deque<Answer> answers_;
     bool closing_ = false;
     std::thread worker_;
+    std::jthread breaker_; ///< Stops the transport at the end of the grace, unless the calls are over by then.
 };
 
 } // namespace morvex::service

@@ -35,6 +35,8 @@ public:
         return answer.ok() && answer.status == 200 ? answer.body : errorAnswer(ErrorCode::ServiceUnavailable);
     }
 
+    void stop() override { web_.stop(); }
+
 private:
     static constexpr auto kConnectTime = 5s;
 

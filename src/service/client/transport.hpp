@@ -12,6 +12,9 @@ class Transport {
 public:
     virtual ~Transport() = default;
     virtual std::string exchange(const std::string& request) = 0;
+    /// From any thread: breaks off the exchange under way, which then fails, and makes every later one fail at once.
+    /// A transport that never waits on anything has nothing to break off.
+    virtual void stop() {}
 };
 
 /// The way to `location`: an http:// or https:// address of a morvex-server, or else the file of a service that then
@@ -36,6 +39,7 @@ public:
     int callCount() const;
 
     std::string exchange(const std::string& request) override;
+    void stop() override { inner_->stop(); }
 
 private:
     struct Fault {
