@@ -4,6 +4,7 @@
 #include "backend/stamina/time_manager.hpp"
 #include "engine/core/application.hpp"
 #include "engine/files/profile.hpp"
+#include "engine/net/network.hpp"
 #include "foundation/player/user_data.hpp"
 #include "foundation/state/game_system_manager.hpp"
 #include "foundation/text/text.hpp"
@@ -313,6 +314,23 @@ TEST_F(LivesJourney, NetworkTimeIsJapansAndDoesNotEnterTheLives) {
     ASSERT_TRUE(answered);
     EXPECT_EQ(answer->time_since_epoch(), 4'000'000'000s + 9h);
     EXPECT_EQ(heartsShown(), 4);
+}
+
+// The time is read on a frame, so a time service that sends more than its one small object gets nothing parsed.
+TEST_F(LivesJourney, ATimeAnswerOfMoreThanItsObjectIsNotRead) {
+    httplib::Server server;
+    const std::string swollen = R"({"st": 4e9})" + std::string(1 << 20, ' ');
+    server.Get("/cgi-bin/json", [&](const auto&, auto& out) { out.set_content(swollen, "application/json"); });
+    writeSettings(fmt::format(R"({{"timeService": "http://127.0.0.1:{}"}})", server.bind_to_any_port("127.0.0.1")));
+    launchHome(1);
+    const std::jthread listener([&] { server.listen_after_bind(); });
+
+    bool answered = false;
+    TimeManager::Instance()->GetTime([&](TimeManager::JapanTime) { answered = true; });
+    const bool ended = game().runUntil([&] { return std::this_thread::sleep_for(5ms), !network().isBusy(); }, 60);
+    server.stop();
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(answered);
 }
 
 } // namespace

@@ -14,6 +14,9 @@ using Seconds = std::chrono::duration<double>;
 
 /// Well inside what a time point can hold.
 constexpr double kLatestUnixTime = 9e9;
+// The answer is one small object, `{"st": 1767225600.123}`, and is read on a frame: a few kilobytes of head and body
+// hold it, where the exchange's own bound would let a server have that frame parse megabytes.
+constexpr HttpLimits kTimeAnswerLimits{.maxBytes = 16 << 10};
 
 std::optional<double> unixTimeIn(const HttpAnswer& answer) {
     const auto data = nlohmann::json::parse(answer.body, nullptr, false);
@@ -27,9 +30,10 @@ std::optional<double> unixTimeIn(const HttpAnswer& answer) {
 void TimeManager::GetTime(std::function<void(JapanTime)> callback) {
     const std::string& host = settings().text("timeService");
     if (host.empty()) return;
-    network().get(*this, host + "/cgi-bin/json", [callback = std::move(callback)](const HttpAnswer& answer) {
+    const auto read = [callback = std::move(callback)](const HttpAnswer& answer) {
         if (const auto st = unixTimeIn(answer)) callback(UnixTimeToDateTime(*st));
-    });
+    };
+    network().get(*this, host + "/cgi-bin/json", read, kTimeAnswerLimits);
 }
 
 TimeManager::JapanTime TimeManager::UnixTimeToDateTime(double unixTime) {
