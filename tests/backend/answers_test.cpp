@@ -45,7 +45,9 @@ TEST_F(Answers, ARankingOfFarMoreRowsThanAskedKeepsThoseAskedAndGrowsLittle) {
     EXPECT_EQ(kept.front().AccountId, "p000000");
     EXPECT_EQ(kept.back().Position, 100);
     // The answer's own 9 MB is copied once on its way from the transport; its tree would be many times that.
-    EXPECT_LT(grown, 24 * kMegabyte) << grown / kMegabyte << " MB";
+    if (!kFreedStaysResident) {
+        EXPECT_LT(grown, 24 * kMegabyte) << grown / kMegabyte << " MB";
+    }
 }
 
 TEST_F(Answers, BracketsDeeperThanAnyAnswerAreMalformedWithoutGrowing) {
@@ -60,7 +62,9 @@ TEST_F(Answers, BracketsDeeperThanAnyAnswerAreMalformedWithoutGrowing) {
         RecordProperty(fmt::format("grownMegabytesOf{}", answer.size()), static_cast<int>(grown / kMegabyte));
         EXPECT_TRUE(shows("MalformedAnswer")) << answer.size();
         EXPECT_TRUE(log.empty());
-        EXPECT_LT(grown, 2 * answer.size() + 4 * kMegabyte) << grown / kMegabyte << " MB";
+        if (!kFreedStaysResident) {
+            EXPECT_LT(grown, 2 * answer.size() + 4 * kMegabyte) << grown / kMegabyte << " MB";
+        }
         retry();
         EXPECT_EQ(log.size(), 1) << "the retry reaches the real service";
     }

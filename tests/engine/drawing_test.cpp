@@ -346,13 +346,6 @@ std::string notice(int lines, int from = 0) {
     return text;
 }
 
-/// AddressSanitizer keeps what was freed resident for a while, so that a peak there counts all that was ever drawn.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kFreedStaysResident = true;
-#else
-constexpr bool kFreedStaysResident = false;
-#endif
-
 /// What a screen shows inside a rectangle of it.
 std::vector<std::uint32_t> pixelsIn(const Bitmap& frame, const Rect& area) {
     std::vector<std::uint32_t> pixels;

@@ -46,6 +46,14 @@ private:
     std::jthread thread_;
 };
 
+/// AddressSanitizer keeps what was freed resident for a while, so that a peak there counts all that was ever held: a
+/// bound on a peak holds only without it.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kFreedStaysResident = true;
+#else
+inline constexpr bool kFreedStaysResident = false;
+#endif
+
 /// The growth of this process's peak memory from the construction of this object, whose earlier peak it forgets.
 class MemoryPeak {
 public:
