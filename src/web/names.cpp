@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <ranges>
+#include <span>
 #include <stdexcept>
 
 namespace morvex {
@@ -111,7 +111,7 @@ NameLookup::Result NameLookup::find(const std::string& host, unsigned short port
         const int ready = ::poll(sockets.data(), sockets.size(), waitMilliseconds(channel.get(), deadline));
         if (sockets.front().revents != 0) return {.outcome = Outcome::Stopped};
         if (ready <= 0) ares_process_fd(channel.get(), ARES_SOCKET_BAD, ARES_SOCKET_BAD); // retries that are due
-        for (const pollfd& socket : sockets | std::views::drop(1)) {
+        for (const pollfd& socket : std::span(sockets).subspan(1)) {
             if (socket.revents == 0) continue;
             const bool readable = (socket.revents & (POLLIN | POLLERR | POLLHUP)) != 0;
             const bool writable = (socket.revents & POLLOUT) != 0;

@@ -3,10 +3,17 @@
 // which the game turns into a malformed answer.
 
 #include "backend/queue/answers.hpp"
+#include "foundation/text/text.hpp"
 #include "service/client/client.hpp"
 #include "service/client/transport.hpp"
 
 using namespace morvex;
+
+// The readers mark a text that they cut with words of the text table, which the fuzzer doesn't load.
+const std::string& morvex::textOf(std::string_view) {
+    static const std::string mark = "…";
+    return mark;
+}
 
 namespace {
 
