@@ -131,6 +131,20 @@ TEST_F(Answers, LongTextsFromAServerAreKeptCutWithAMarkInTheGamesWords) {
     EXPECT_NE(seen, "kept");
 }
 
+TEST_F(Answers, ANameOfTheServicesLengthIsKeptWholeThoughItHasMoreCodePoints) {
+    // Ten flags, and ten kana with a combining mark each: twenty code points, ten characters.
+    for (const std::string name :
+         {"🇯🇵🇯🇵🇯🇵🇯🇵🇯🇵🇯🇵🇯🇵🇯🇵🇯🇵🇯🇵", "か\u3099か\u3099か\u3099か\u3099か\u3099か\u3099か\u3099か\u3099か\u3099か\u3099"}) {
+        faults().answerWith(1, success(R"({"leaderboard": [{"playerId": "p", "position": 0, "displayName": ")" + name +
+                                       R"(", "statValue": 1}]})"));
+        std::string seen;
+        queue().GetLeaderboard("EventRanking1", 0, 100,
+                               [&](const Leaderboard& rows) { seen = rows.at(0).DisplayName; });
+        drain();
+        EXPECT_EQ(seen, name);
+    }
+}
+
 TEST_F(Answers, AProfilesLongNameIsKeptCut) {
     const std::string name(10'000, 'a');
     faults().answerWith(1, success(R"({"displayName": ")" + name + R"("})"), /*skip=*/1);

@@ -1,6 +1,7 @@
 #include "backend/queue/answers.hpp"
 
 #include "foundation/text/text.hpp"
+#include "service/core/names.hpp"
 
 namespace morvex::answers {
 namespace {
@@ -117,6 +118,9 @@ LoginResult readLogin(const Json& result) {
 }
 
 std::string displayNameIn(const Json& object) {
+    // The service counts a name's characters as a person sees them: ten flags are twenty code points, and whole.
+    const Json& name = object.at("displayName");
+    if (name.is_string() && service::hasNameLength(name.get_ref<const std::string&>())) return name;
     return nameIn(object, kNameCharacters);
 }
 
