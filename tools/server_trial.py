@@ -764,11 +764,12 @@ def answers_trials(build):
     sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "support"))
     import hostile_play
 
-    print("| The server's answer | Peak (VmHWM) | Longest frame | The call's frame | What showed |")
+    print("| The server's answer | Peak (VmHWM) | Longest frame, its work (wall time) | The call's frame | What showed |")
     print("|---|---|---|---|---|")
     for attack in hostile_play.ATTACKS.values():
         outcome = hostile_play.attack_game(build, attack)
-        print(f"| {attack.name} | {outcome.peak_mb:,.0f} MB | {outcome.longest_frame_s * 1000:,.0f} ms | "
+        print(f"| {attack.name} | {outcome.peak_mb:,.0f} MB | {outcome.longest_frame_s * 1000:,.0f} ms "
+              f"({outcome.longest_frame_wall_s * 1000:,.0f} ms) | "
               f"{outcome.call_frame_s * 1000:,.0f} ms | {outcome.shown} |", flush=True)
 
 

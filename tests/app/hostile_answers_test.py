@@ -31,7 +31,8 @@ class HostileAnswers(unittest.TestCase):
         attack = hostile_play.ATTACKS[key]
         outcome = hostile_play.attack_game(BUILD, attack)
         what = f"{attack.name}: {outcome.shown}"
-        print(f"{attack.name}: peak {outcome.peak_mb:.0f} MB, longest frame {outcome.longest_frame_s * 1000:.0f} ms, "
+        print(f"{attack.name}: peak {outcome.peak_mb:.0f} MB, longest frame {outcome.longest_frame_s * 1000:.0f} ms "
+              f"({outcome.longest_frame_wall_s * 1000:.0f} ms of wall time), "
               f"the call's frame {outcome.call_frame_s * 1000:.0f} ms", file=sys.stderr)
         self.assertEqual(outcome.ended, "", what)
         if as_played(BUILD):

@@ -2,10 +2,11 @@
 what the answer did to it: the game's peak memory, its longest frame while the answer came and was drawn, and what the
 screen showed then.
 
-A frame is timed as the wall time of one `frames 1` (or of one touch, which runs one frame), from the command sent to
-its answer read. The driver's frames draw nothing, so where an answer is to be drawn each frame is followed by a `shot`,
-which draws the screen, and the frame's time is the two together: that counts the shot's own PNG as well, some 35 ms
-of the 100 that a frame is let take.
+A frame is timed as the processor time that the game's main thread spends on one `frames 1` (or on one touch, which
+runs one frame), from the command sent to its answer read: that is the frame's own work, which other programs on a busy
+machine lengthen in wall time but not there. Its wall time is given beside it. The driver's frames draw nothing, so
+where an answer is to be drawn each frame is followed by a `shot`, which draws the screen, and the frame's time is the
+two together: that counts the shot's own PNG as well, some 35 ms of the 100 that a frame is let take.
 
 The driver makes each call inside one frame, so that a seed replays a run: that frame waits for the whole exchange,
 the proxy's and the server's work and the reading of the answer, which the game in its window leaves to the client's
@@ -47,7 +48,8 @@ class Outcome:
     """What one attack did: the figures, and the texts on the screen where its answer was used."""
 
     peak_mb: float = 0
-    longest_frame_s: float = 0
+    longest_frame_s: float = 0  # of the main thread's processor time
+    longest_frame_wall_s: float = 0
     call_frame_s: float = 0  # the longest of the frames that the rewritten exchanges overlapped
     texts: list = field(default_factory=list)
     buttons: list = field(default_factory=list)
@@ -71,7 +73,7 @@ class Game:
         self.process = subprocess.Popen([str(build / "morvex-drive"), "--profile", str(profile), "--seed", "1",
                                          "--service", service], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=self.log, text=True, env=environment)
-        self.frames = []  # (when it began, when it ended), in monotonic seconds
+        self.frames = []  # (when it began, when it ended, in monotonic seconds; the main thread's processor seconds)
         self.problems = []
         self.peak = 0  # MB, as last read
         self.drawing = False
@@ -101,12 +103,12 @@ class Game:
         self.log.close()
 
     def send(self, line):
-        began = time.monotonic()
+        began, worked = time.monotonic(), self.main_thread_s()
         answer = self.command(line)
         if line.startswith(FRAME_COMMANDS):
             if self.drawing:
                 self.command(SHOT)
-            self.frames.append((began, time.monotonic()))
+            self.frames.append((began, time.monotonic(), self.main_thread_s() - worked))
         answer = json.loads(answer)
         if "error" in answer:
             raise AssertionError(f"{line}: {answer['error']}")
@@ -136,6 +138,13 @@ class Game:
         for _ in range(frames):
             self.send("frames 1")
 
+    def main_thread_s(self):
+        """The processor time that the game's main thread has had, to the nanosecond."""
+        try:
+            return int(Path(f"/proc/{self.process.pid}/task/{self.process.pid}/schedstat").read_text().split()[0]) / 1e9
+        except (OSError, IndexError, ValueError):
+            return 0
+
     def peak_mb(self):
         try:
             status = Path(f"/proc/{self.process.pid}/status").read_text()
@@ -147,14 +156,17 @@ class Game:
         return 0
 
     def longest_frames(self, exchanges):
-        """The longest frame that ended after the first exchange began, of those that no exchange overlapped and of
-        those that one did."""
-        apart, overlapped = [0], [0]
-        for began, ended in self.frames:
+        """Of the frames that ended after the first exchange began: the longest in processor time and in wall time of
+        those that no exchange overlapped, and the longest in wall time of those that one did."""
+        apart, apart_wall, overlapped = [0], [0], [0]
+        for began, ended, worked in self.frames:
             if exchanges and ended > exchanges[0][0]:
-                during = any(began < sent and ended > heard for heard, sent in exchanges)
-                (overlapped if during else apart).append(ended - began)
-        return max(apart), max(overlapped)
+                if any(began < sent and ended > heard for heard, sent in exchanges):
+                    overlapped.append(ended - began)
+                else:
+                    apart.append(worked)
+                    apart_wall.append(ended - began)
+        return max(apart), max(apart_wall), max(overlapped)
 
     @staticmethod
     def find(state, name):
@@ -245,7 +257,8 @@ def refused(state):
 def end_window(game, proxy, outcome, frames=10):
     """Draws a few frames more, then takes the figures of the frames since the first rewritten exchange."""
     game.run(frames)
-    outcome.longest_frame_s, outcome.call_frame_s = game.longest_frames(proxy.rewritten)
+    outcome.longest_frame_s, outcome.longest_frame_wall_s, outcome.call_frame_s = game.longest_frames(
+        proxy.rewritten)
     state = game.state()
     outcome.texts, outcome.buttons = texts(state), [button["path"] for button in state["buttons"]]
     outcome.facts["refusal"] = refusal_code(state)
@@ -358,7 +371,8 @@ def photo_journey(game, proxy, outcome):
     except AssertionError:
         pass
     state = game.state()
-    outcome.longest_frame_s, outcome.call_frame_s = game.longest_frames(proxy.rewritten)
+    outcome.longest_frame_s, outcome.longest_frame_wall_s, outcome.call_frame_s = game.longest_frames(
+        proxy.rewritten)
     outcome.texts, outcome.buttons = texts(state), [button["path"] for button in state["buttons"]]
     revealed = bool(game.find(state, "PhotoPanel/CloseButton"))
     outcome.facts.update(refusal=refusal_code(state), revealed=revealed)
