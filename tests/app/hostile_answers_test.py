@@ -1,6 +1,6 @@
 """The whole game against a server that answers one of its calls as a hostile one would, through a proxy in front of a
 real morvex-server: whatever comes within the bytes that the game reads, it keeps within its memory, draws each frame
-in time, and shows the player a sound screen where the answer is used.
+without a stall, and shows the player a sound screen where the answer is used.
 
     hostile_answers_test.py BUILD [HostileAnswers.test_...]
 """
@@ -15,8 +15,11 @@ import hostile_play  # noqa: E402
 
 # The game's budget, with every voice heard.
 MOST_MB = 150
-# A frame that the game promises. In the driver it includes the shot that draws it, whose PNG alone takes some 35 ms.
-MOST_FRAME_S = 0.1
+# A frame that stalls the game. It promises 100 ms a frame, which `tools/server_trial.py --game` shows against these
+# answers (some 40 to 65 ms of the main thread's time, of which the driver's shot takes 35); with fifteen tests at once a
+# frame here took up to 87 ms of it. So a test on a busy machine holds a frame to five times that promise, which every
+# stall of these answers went far past: 1.1 s for the notice of 311 kB, 6.2 s for 1.87 MB, 1.5 s for the ranking.
+MOST_FRAME_S = 0.5
 
 
 def as_played(build):

@@ -4,7 +4,7 @@ screen showed then.
 
 A frame is timed as the processor time that the game's main thread spends on one `frames 1` (or on one touch, which
 runs one frame), from the command sent to its answer read: that is the frame's own work, which other programs on a busy
-machine lengthen in wall time but not there. Its wall time is given beside it. The driver's frames draw nothing, so
+machine lengthen far less than its wall time. Its wall time is given beside it. The driver's frames draw nothing, so
 where an answer is to be drawn each frame is followed by a `shot`, which draws the screen, and the frame's time is the
 two together: that counts the shot's own PNG as well, some 35 ms of the 100 that a frame is let take.
 
