@@ -21,15 +21,31 @@ struct Reference {
     std::optional<std::string> query, fragment;
 };
 
+/// By hand, not by the appendix's expression: a server's redirect may be as long as a head, and the standard library's
+/// regular expressions take stack for each character they match.
 Reference cut(std::string_view text) {
-    static const std::regex kParts(R"(^(([^:/?#]+):)?(//([^/?#]*))?([^?#]*)(\?([^#]*))?(#(.*))?)");
-    const std::string whole(text);
-    std::smatch parts;
-    std::regex_match(whole, parts, kParts); // every text matches
-    const auto partIf = [&](int present, int value) {
-        return parts[present].matched ? std::optional<std::string>(parts[value]) : std::nullopt;
+    Reference parts;
+    const auto takeAfter = [&text](char mark) -> std::optional<std::string> {
+        const std::size_t at = text.find(mark);
+        if (at == std::string_view::npos) return std::nullopt;
+        std::string part(text.substr(at + 1));
+        text = text.substr(0, at);
+        return part;
     };
-    return {partIf(1, 2), partIf(3, 4), parts[5], partIf(6, 7), partIf(8, 9)};
+    parts.fragment = takeAfter('#');
+    parts.query = takeAfter('?');
+    if (const std::size_t colon = text.find_first_of(":/");
+        colon != 0 && colon != std::string_view::npos && text[colon] == ':') {
+        parts.scheme = std::string(text.substr(0, colon));
+        text.remove_prefix(colon + 1);
+    }
+    if (text.starts_with("//")) {
+        const std::size_t end = std::min(text.find('/', 2), text.size());
+        parts.authority = std::string(text.substr(2, end - 2));
+        text.remove_prefix(end);
+    }
+    parts.path = text;
+    return parts;
 }
 
 /// RFC 3986, 5.2.4.

@@ -153,6 +153,10 @@ TEST(WebAddress, ResolvesAReferenceAsRfc3986Does) {
     for (const auto& [reference, expected] : resolved) EXPECT_EQ(base->resolve(reference), expected) << reference;
     // A base with no path of its own, as an address of a host alone is read.
     EXPECT_EQ(WebAddress::parse("https://a:8443")->resolve("ok?x#y"), "https://a:8443/ok?x#y");
+    // A redirect as long as the head that brings it.
+    const std::string path(60'000, 'x');
+    EXPECT_EQ(base->resolve(path + "?" + path), "http://a/b/c/" + path + "?" + path);
+    EXPECT_EQ(base->resolve("https://b/" + path), "https://b/" + path);
 }
 
 TEST_F(NetworkTest, EveryFailureIsAnAnswer) {
