@@ -205,6 +205,12 @@ TEST_P(Operations, ANameThatPassesForAnothersIsTaken) {
         {"\u039d\u0399\u039a\u039f\u03a3", "\u03bd\u03b9\u03ba\u03bf\u03c2", NameNotAvailable}, // Greek
         {"Emil", "EMIL", NameNotAvailable},
         {"Sofia", "So\u017fia", NameNotAvailable}, // a long s
+        // Letters that pass for the name in capitals.
+        {"Alice", "ALlCE", NameNotAvailable},
+        {"Alice", "AL1CE", NameNotAvailable},
+        {"Yuki", "\u03a5UKI", NameNotAvailable},     // a Greek capital upsilon
+        {"Sophia", "SOP\u041dIA", NameNotAvailable}, // a Cyrillic capital En
+        {"ALlCE", "Alice", NameNotAvailable},
         // A Cyrillic name in capitals and in small letters, whose capitals pass for Latin ones.
         {"\u0412\u041e\u0412\u0410", "\u0432\u043e\u0432\u0430", NameNotAvailable},
         {"\u0412\u041e\u0412\u0410", "Boba", NameNotAvailable},
@@ -245,7 +251,9 @@ TEST_P(Operations, StoredNamesThatLookAlikeStayTheirHoldersAndNoOneElseGetsTheir
     aoi.call("UpdateDisplayName", {{"displayName", "Alice"}});
     ren.call("UpdateDisplayName", {{"displayName", "Bobby"}});
     // The file as the version before names had keys left it, where ren could be called so.
-    reopenAfter("DROP INDEX accounts_by_written_name_key; ALTER TABLE accounts DROP COLUMN written_name_key; "
+    reopenAfter("DROP INDEX accounts_by_as_written_name_key; ALTER TABLE accounts DROP COLUMN as_written_name_key; "
+                "DROP INDEX accounts_by_in_capitals_name_key; ALTER TABLE accounts DROP COLUMN in_capitals_name_key; "
+                "DROP INDEX accounts_by_written_name_key; ALTER TABLE accounts DROP COLUMN written_name_key; "
                 "DROP INDEX accounts_by_name_key; ALTER TABLE accounts DROP COLUMN name_key; "
                 "UPDATE accounts SET display_name = 'alice' WHERE display_name = 'Bobby'; PRAGMA user_version = 2");
     const Player kai(*transport, "device of kai");
@@ -267,7 +275,9 @@ TEST_P(Operations, TheUpgradeKeysStoredNamesAnewAndTheyStayTheirHolders) {
     ren.call("UpdateDisplayName", {{"displayName", "Bobby"}});
     mio.call("UpdateDisplayName", {{"displayName", "0livia"}});
     // The file as the version before left it: its one key folded case first, so ren could take a capital I for an l.
-    reopenAfter("DROP INDEX accounts_by_written_name_key; ALTER TABLE accounts DROP COLUMN written_name_key; "
+    reopenAfter("DROP INDEX accounts_by_as_written_name_key; ALTER TABLE accounts DROP COLUMN as_written_name_key; "
+                "DROP INDEX accounts_by_in_capitals_name_key; ALTER TABLE accounts DROP COLUMN in_capitals_name_key; "
+                "DROP INDEX accounts_by_written_name_key; ALTER TABLE accounts DROP COLUMN written_name_key; "
                 "UPDATE accounts SET display_name = 'AIice', name_key = 'aiice' WHERE display_name = 'Bobby'; "
                 "PRAGMA user_version = 3");
     mio.transport = transport.get();
@@ -277,13 +287,15 @@ TEST_P(Operations, TheUpgradeKeysStoredNamesAnewAndTheyStayTheirHolders) {
         EXPECT_EQ(kai.call("GetPlayerProfile", {{"playerId", player->id}})["displayName"], name);
         EXPECT_EQ(player->call("UpdateDisplayName", {{"displayName", name}})["displayName"], name);
     }
-    for (const char* name : {"olivia", "OLIVIA"})
+    // Through the keys that the upgrade gave: mio's written one, and aoi's in capitals.
+    for (const char* name : {"olivia", "OLIVIA", "ALlCE"})
         EXPECT_EQ(kai.attempt("UpdateDisplayName", {{"displayName", name}}), NameNotAvailable) << name;
 }
 
 TEST_P(Operations, ANameStoredUnderAKeyOfOtherDataIsStillTaken) {
     aoi.call("UpdateDisplayName", {{"displayName", "Alice"}});
-    reopenAfter("UPDATE accounts SET name_key = 'a key of another ICU', written_name_key = 'another' "
+    reopenAfter("UPDATE accounts SET name_key = 'a key of another ICU', written_name_key = 'another', "
+                "as_written_name_key = 'other', in_capitals_name_key = 'others' "
                 "WHERE display_name = 'Alice'");
     EXPECT_EQ(ren.attempt("UpdateDisplayName", {{"displayName", "Alice"}}), NameNotAvailable);
 }

@@ -173,14 +173,17 @@ Json updateDisplayName(Call& call, const Arguments& arguments) {
         return {{"displayName", name}};
     require(hasNameLength(name) && isShowableName(name));
     const std::string folded = nameKey(name), written = writtenNameKey(name);
-    // Either key against either of a stored name's, so that `IVAN` is both `ivan` and `lvan`, which stay two names.
+    const std::string asWritten = asWrittenNameKey(name), inCapitals = inCapitalsNameKey(name);
+    // Either folded key against either of a stored name's, so that `IVAN` is both `ivan` and `lvan`, which stay two
+    // names; and the looks as written against those in capitals, either way, so that `ALlCE` is `Alice`.
     // The name itself too: a key stored by an ICU of other data may differ from today's.
     require(!call.store.number("SELECT id FROM accounts WHERE (name_key IN (?, ?) OR written_name_key IN (?, ?) OR "
-                               "display_name = ?) AND id != ?",
-                               folded, written, folded, written, name, call.account),
+                               "in_capitals_name_key = ? OR as_written_name_key = ? OR display_name = ?) AND id != ?",
+                               folded, written, folded, written, asWritten, inCapitals, name, call.account),
             ErrorCode::NameNotAvailable);
-    call.store.run("UPDATE accounts SET display_name = ?, name_key = ?, written_name_key = ? WHERE id = ?", name,
-                   folded, written, call.account);
+    call.store.run("UPDATE accounts SET display_name = ?, name_key = ?, written_name_key = ?, as_written_name_key = ?, "
+                   "in_capitals_name_key = ? WHERE id = ?",
+                   name, folded, written, asWritten, inCapitals, call.account);
     return {{"displayName", name}};
 }
 

@@ -102,6 +102,14 @@ public:
     /// The skeleton first, so that a capital I meets an l, a zero an O and a long s an f before case and NFKC fold
     /// them away. A skeleton may hold capitals, as that of a zero is an O: the rounds go on until the key stands,
     /// three at most with today's data.
+    /// What shows of the text, as written and in capitals. A small letter's capital may be drawn like another letter
+    /// (`Alice` in capitals is `ALICE`, whose I passes for an l), so the looks of one name in capitals meet those of
+    /// another written so (`ALlCE`), which neither of the other keys takes for alike.
+    icu::UnicodeString asWrittenOf(const icu::UnicodeString& text) { return skeletonOf(seenOf(text)); }
+    icu::UnicodeString inCapitalsOf(const icu::UnicodeString& text) {
+        return skeletonOf(seenOf(icu::UnicodeString(text).toUpper(icu::Locale::getRoot())));
+    }
+
     icu::UnicodeString writtenKeyOf(const icu::UnicodeString& text) {
         icu::UnicodeString key = seenOf(text);
         constexpr int kMostRounds = 8;
@@ -183,6 +191,14 @@ std::string nameKey(std::string_view name) {
 
 std::string writtenNameKey(std::string_view name) {
     return utf8Of(Looks().writtenKeyOf(unicodeOf(name)));
+}
+
+std::string asWrittenNameKey(std::string_view name) {
+    return utf8Of(Looks().asWrittenOf(unicodeOf(name)));
+}
+
+std::string inCapitalsNameKey(std::string_view name) {
+    return utf8Of(Looks().inCapitalsOf(unicodeOf(name)));
 }
 
 } // namespace morvex::service

@@ -28,4 +28,10 @@ std::string nameKey(std::string_view name);
 /// folded, as a capital I like an l. A name passes for another when either of its two keys is either of the other's.
 std::string writtenNameKey(std::string_view name);
 
+/// What shows of a name as it is written, and of the name in capitals, each as the characters that it is drawn like,
+/// with nothing folded. A name passes for another also when its key as written is the other's in capitals, as `ALlCE`
+/// passes for `Alice` in capitals; `Lia` and `Ila` stay apart, as `LlA` and `lLA`.
+std::string asWrittenNameKey(std::string_view name);
+std::string inCapitalsNameKey(std::string_view name);
+
 } // namespace morvex::service

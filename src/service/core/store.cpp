@@ -81,7 +81,13 @@ constexpr const char* kUpgrades[] = {
     // A second key, of capitals drawn as other letters; two stored names that come to share one both stay.
     "ALTER TABLE accounts ADD COLUMN written_name_key TEXT;"
     "UPDATE accounts SET written_name_key = written_name_key_of(display_name);"
-    "CREATE INDEX accounts_by_written_name_key ON accounts (written_name_key)",
+    "CREATE INDEX accounts_by_written_name_key ON accounts (written_name_key);"
+    "ALTER TABLE accounts ADD COLUMN as_written_name_key TEXT;"
+    "ALTER TABLE accounts ADD COLUMN in_capitals_name_key TEXT;"
+    "UPDATE accounts SET as_written_name_key = as_written_name_key_of(display_name),"
+    " in_capitals_name_key = in_capitals_name_key_of(display_name);"
+    "CREATE INDEX accounts_by_as_written_name_key ON accounts (as_written_name_key);"
+    "CREATE INDEX accounts_by_in_capitals_name_key ON accounts (in_capitals_name_key)",
 };
 constexpr int kSchemaVersion = 1 + std::size(kUpgrades);
 
@@ -94,7 +100,7 @@ const std::filesystem::path& madeForOwnerOnly(const std::filesystem::path& file)
     return file;
 }
 
-/// `name_key_of(name)` and `written_name_key_of(name)`, for the upgrades that key the names stored before.
+/// `name_key_of(name)` and the others of a name's keys, for the upgrades that key the names stored before.
 template <std::string (*keyOf)(std::string_view)>
 void keyOfName(sqlite3_context* context, int, sqlite3_value** arguments) {
     const auto* name = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
@@ -115,6 +121,8 @@ Store::Store(const std::filesystem::path& file) try
     database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     database_.createFunction("name_key_of", 1, true, nullptr, keyOfName<nameKey>);
     database_.createFunction("written_name_key_of", 1, true, nullptr, keyOfName<writtenNameKey>);
+    database_.createFunction("as_written_name_key_of", 1, true, nullptr, keyOfName<asWrittenNameKey>);
+    database_.createFunction("in_capitals_name_key_of", 1, true, nullptr, keyOfName<inCapitalsNameKey>);
     auto setUp = transaction();
     auto version = *number("PRAGMA user_version");
     if (version > kSchemaVersion) throw std::runtime_error("written by a later version of Morvex");
