@@ -30,6 +30,9 @@ import threading
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "support"))
+from peers import still_open  # noqa: E402
+
 SERVER_HOST = "127.0.0.1"
 
 
@@ -57,17 +60,6 @@ def register(port, login, email, source, username=None):
     return post(port, {"operation": "AddUsernamePassword", "token": login["token"],
                        "arguments": {"username": username or login["playerId"], "email": email,
                                      "password": "open sesame"}}, source).get("code")
-
-
-def still_open(peer):
-    """Whether the server holds the connection still: it has neither closed nor reset it."""
-    try:
-        peer.setblocking(False)
-        return peer.recv(1) != b""
-    except BlockingIOError:
-        return True
-    except OSError:
-        return False
 
 
 def timed(call):
@@ -761,7 +753,6 @@ def answers_trials(build):
     game's peak memory, its longest frame once the answer came, its longest frame that waited on the exchange (the
     driver makes a call within one frame; the game in its window reads answers on the client's worker), and what the
     player saw."""
-    sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "support"))
     import hostile_play
 
     print("| The server's answer | Peak (VmHWM) | Longest frame, its work (wall time) | The call's frame | What showed |")

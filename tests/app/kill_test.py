@@ -19,6 +19,7 @@ import time
 import unittest
 from pathlib import Path
 
+from buttons import find_button
 from programs import BUILD, ProgramTest
 from purchases import BONUS, FOLDER, KINDS, LIVES, check_deal
 
@@ -116,24 +117,7 @@ class Game:
     def seconds(self, duration):
         self.frames(round(duration * 60))
 
-    @staticmethod
-    def find(state, name):
-        """As the driver names them: "Panel/CloseButton" is a CloseButton somewhere inside a Panel."""
-        *ancestors, last = name.split("/")
-
-        def named(path):
-            if name.startswith("/"):
-                return path == name
-            *above, own = path.split("/")
-            for ancestor in reversed(ancestors):
-                while above and above[-1] != ancestor:
-                    above.pop()
-                if not above:
-                    return False
-                above.pop()
-            return own == last
-
-        return next((button for button in state["buttons"] if named(button["path"])), None)
+    find = staticmethod(find_button)
 
     def until(self, condition, what, limit=60):
         for _ in range(round(limit * 10)):

@@ -25,7 +25,7 @@ protected:
     }
 
     /// Stops the service, changes its file behind its back and starts it again.
-    void reopenAfter(const char* sql) {
+    void reopenAfter(const std::string& sql) {
         transport.reset();
         server.reset();
         SQLite::Database((folder / "service.db").string(), SQLite::OPEN_READWRITE).exec(sql);
@@ -247,13 +247,17 @@ TEST_P(Operations, ANameThatPassesForAnothersIsTaken) {
     EXPECT_EQ(ren.call("GetPlayerProfile")["displayName"], "Zoe");
 }
 
+/// Takes a file back to the layout before names had their keys as written and in capitals.
+const std::string kWithoutTheWrittenKeys =
+    "DROP INDEX accounts_by_as_written_name_key; ALTER TABLE accounts DROP COLUMN as_written_name_key; "
+    "DROP INDEX accounts_by_in_capitals_name_key; ALTER TABLE accounts DROP COLUMN in_capitals_name_key; "
+    "DROP INDEX accounts_by_written_name_key; ALTER TABLE accounts DROP COLUMN written_name_key; ";
+
 TEST_P(Operations, StoredNamesThatLookAlikeStayTheirHoldersAndNoOneElseGetsTheirLooks) {
     aoi.call("UpdateDisplayName", {{"displayName", "Alice"}});
     ren.call("UpdateDisplayName", {{"displayName", "Bobby"}});
     // The file as the version before names had keys left it, where ren could be called so.
-    reopenAfter("DROP INDEX accounts_by_as_written_name_key; ALTER TABLE accounts DROP COLUMN as_written_name_key; "
-                "DROP INDEX accounts_by_in_capitals_name_key; ALTER TABLE accounts DROP COLUMN in_capitals_name_key; "
-                "DROP INDEX accounts_by_written_name_key; ALTER TABLE accounts DROP COLUMN written_name_key; "
+    reopenAfter(kWithoutTheWrittenKeys +
                 "DROP INDEX accounts_by_name_key; ALTER TABLE accounts DROP COLUMN name_key; "
                 "UPDATE accounts SET display_name = 'alice' WHERE display_name = 'Bobby'; PRAGMA user_version = 2");
     const Player kai(*transport, "device of kai");
@@ -275,9 +279,7 @@ TEST_P(Operations, TheUpgradeKeysStoredNamesAnewAndTheyStayTheirHolders) {
     ren.call("UpdateDisplayName", {{"displayName", "Bobby"}});
     mio.call("UpdateDisplayName", {{"displayName", "0livia"}});
     // The file as the version before left it: its one key folded case first, so ren could take a capital I for an l.
-    reopenAfter("DROP INDEX accounts_by_as_written_name_key; ALTER TABLE accounts DROP COLUMN as_written_name_key; "
-                "DROP INDEX accounts_by_in_capitals_name_key; ALTER TABLE accounts DROP COLUMN in_capitals_name_key; "
-                "DROP INDEX accounts_by_written_name_key; ALTER TABLE accounts DROP COLUMN written_name_key; "
+    reopenAfter(kWithoutTheWrittenKeys +
                 "UPDATE accounts SET display_name = 'AIice', name_key = 'aiice' WHERE display_name = 'Bobby'; "
                 "PRAGMA user_version = 3");
     mio.transport = transport.get();

@@ -16,6 +16,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
+from peers import still_open
+
 SERVER = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
 DATA = Path(__file__).resolve().parent / "data"
 INSIDE = "MORVEX_OWN_NETWORK"
@@ -73,16 +75,6 @@ def call(source, operation, arguments, token=None):
 
 def new_account(source, device):
     return call(source, "LoginWithDevice", {"deviceId": device, "createAccount": True})
-
-
-def still_open(peer):
-    try:
-        peer.setblocking(False)
-        return peer.recv(1) != b""
-    except BlockingIOError:
-        return True
-    except OSError:
-        return False
 
 
 class ServerTest(unittest.TestCase):

@@ -28,6 +28,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 import hostile_proxy
+from buttons import find_button
 
 NAME = "やまだはなこ"
 # The commands that each run one frame.
@@ -168,22 +169,7 @@ class Game:
                     apart_wall.append(ended - began)
         return max(apart), max(apart_wall), max(overlapped)
 
-    @staticmethod
-    def find(state, name):
-        """As the driver names them: "Panel/CloseButton" is a CloseButton somewhere inside a Panel."""
-        *ancestors, last = name.split("/")
-
-        def named(path):
-            *above, own = path.split("/")
-            for ancestor in reversed(ancestors):
-                while above and above[-1] != ancestor:
-                    above.pop()
-                if not above:
-                    return False
-                above.pop()
-            return own == last
-
-        return next((button for button in state["buttons"] if named(button["path"])), None)
+    find = staticmethod(find_button)
 
     def until(self, condition, what, frames=1800):
         """Runs frames, six at a time, until the condition of the state holds; gives what it gave."""
